@@ -1,0 +1,1 @@
+"""What every generator shares: the palette, SVG helpers, rendering and sheet packing."""
