@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Renderer;
+class SpriteFrame;
+
+enum class Blend { Normal, Additive };
+
+/// What nodes draw on. It gathers their quads into as few of the renderer's draw calls as the order allows.
+class Canvas {
+public:
+    explicit Canvas(Renderer& renderer);
+    ~Canvas();
+
+    /// Clears to black and shows the design area as large as the renderer's surface allows, letterboxed.
+    void beginFrame(Size designArea);
+    void endFrame();
+    int getDrawCalls() const;
+
+    /// Fills `area` with the frame: nine-sliced when the frame has a slice, else stretched.
+    void drawFrame(const SpriteFrame& frame, Rect area, const Transform& transform, Color color,
+                   Blend blend = Blend::Normal);
+    void fillRect(Rect area, const Transform& transform, Color color);
+
+    /// Limits drawing to an upright rectangle of the world. Clips nest.
+    void pushClip(Rect world);
+    void popClip();
+
+    /// What is drawn between beginMask() and applyMask() is not shown: it limits what is drawn until endMask().
+    /// Masks nest.
+    void beginMask(float alphaThreshold, bool inverted);
+    void applyMask();
+    void endMask();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: RGBA with straight alpha, the top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// PNG or JPEG. Nothing for damaged data or an absurd size.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// Replaces the file whole or not at all.
+    bool savePng(const std::filesystem::path& path) const;
+};
+
+}  // namespace engine
