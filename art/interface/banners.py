@@ -25,8 +25,8 @@ def _wing(tone):
     feathers = ((18, 64), (2, 80), (-14, 96), (-30, 108))
     paint = linear(tone.bottom, tone.top, tone.light, end=(1, 0))
     return [place(0, 0, path(f"M0-7Q{length * 0.6:g}-12 {length}-14Q{length - 4} 9 {length * 0.5:g} 10L0 7Z",
-                             fill=paint,
-                             **outlined(tone.deep, 1.4)), rotate=turn) for turn, length in feathers]
+                             fill=paint, **outlined(tone.deep, 1.4)), rotate=turn)
+            for turn, length in feathers]
 
 
 def _wings(x, y, gap, tone, scale=1):
@@ -42,8 +42,7 @@ def _won_all_rows():
 
 
 def _lost_all_rows():
-    puffs = [circle(*puff) for puff in ((92, 80, 28), (126, 54, 34), (172, 52, 30), (208, 78, 29))] + [rect(92, 60, 116,
-                                                                                                            48)]
+    puffs = [circle(92, 80, 28), circle(126, 54, 34), circle(172, 52, 30), circle(208, 78, 29), rect(92, 60, 116, 48)]
     cloud = [group(puffs, **outlined("#232b38", 2)),
              group(puffs, fill=linear("#a7b3c4", "#566275", start=(0, 20), end=(0, 105), absolute=True))]
     crosses = [badge(x, 70, 18, RED, "close") for x in (108, 150, 192)]
@@ -143,8 +142,8 @@ def _dragon_body():
 def _dragon_straight():
     return [group(_plaque(RED), filter=RESTING),
             group(_dragon_body(), place(88, 54, _dragon_head(), scale=1.2), filter=LIFT),
-            _card(164, 54, "2", "diamond", -7), _card(292, 54, "A", "spade", 7), sparkle(22, 18, 8),
-            glyph("arrow", 229, 68, 32, WHITE, filter=LIFT)]
+            _card(162, 54, "2", "diamond", -7), _card(292, 54, "A", "spade", 7), sparkle(22, 18, 8),
+            glyph("arrow", 212, 71, 30, WHITE, filter=LIFT)]
 
 
 def frames():

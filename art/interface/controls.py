@@ -27,17 +27,17 @@ def faceted_star(x, y, radius, tone=GOLD):
                  **outlined(tone.top, radius * 0.06)), facets]
 
 
-def _bar(name, height, tone):
+def _bar(name, height, track, tone):
     """A track and its fill, of one size so that they lie exactly over each other."""
     radius, margins = height / 2, (height / 2, height / 2 - 1) * 2
-    yield common_frame(f"{name}_track", 64, height, well(64, height, radius, "#2b4468", 1), stretch=margins)
+    yield common_frame(f"{name}_track", 64, height, well(64, height, radius, track, 1), stretch=margins)
     yield common_frame(f"{name}_fill", 64, height, rect(1.5, 1.5, 61, height - 3, radius - 1.5, fill=tone.face),
                        rect(4, 2.5, 56, radius - 2.5, radius / 3, fill=sheen(0.55)), stretch=margins)
 
 
 def _sliders():
-    yield from _bar("slider", 18, GOLD)
-    yield from _bar("level", 14, GREEN)
+    yield from _bar("slider", 18, "#0f2038", GOLD)
+    yield from _bar("level", 14, "#2b4468", GREEN)
     yield common_frame("slider_thumb", 60, 60, bead(30, 29, 26, NAVY, POLISHED_GOLD), glyph("plane", 30, 29, 32, CREAM))
     yield common_frame("slider_point", 24, 24, circle(12, 12, 10, fill=NAVY.deep), bead(12, 12, 7.5, SILVER))
     yield common_frame("slider_point_locked", 36, 36, bead(18, 17, 15, GREY), glyph("lock", 18, 16.5, 19, WHITE))

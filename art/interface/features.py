@@ -55,8 +55,7 @@ def _trophy():
 def _tables():
     def card(x, turn, name, colour):
         return place(x, 36, rect(-13, -19, 26, 38, 4, fill=PAPER, **outlined("#7d6230", 1)),
-                     suit(name, 0, 0, 17, colour),
-                     rotate=turn)
+                     suit(name, 0, 0, 17, colour), rotate=turn)
 
     return [rect(4, 42, 88, 44, 22, fill="#47220b", **outlined("#2e1505", 1.3)), rect(4, 38, 88, 43, 21.5, fill=WOOD),
             rect(11, 43.5, 74, 31, 15.5, fill=radial("#35bd98", palette.FELT, radius=0.7), stroke=GOLD.top,
@@ -74,8 +73,7 @@ def _games():
 def _lucky():
     leaf = place(0, -19, group(SUITS["heart"], fill=linear("#9bea5a", "#2f9e22"), **outlined(GREEN.deep, 0.75)),
                  stroke("M0 7V-2", GREEN.deep, 0.7, opacity=0.45),
-                 stroke("M-7.5-3.5Q-7-7-4-6.5", WHITE, 1, opacity=0.7),
-                 scale=1.95)
+                 stroke("M-7.5-3.5Q-7-7-4-6.5", WHITE, 1, opacity=0.7), scale=1.95)
     stem = "M48 46Q46 74 57 87"
     return [stroke(stem, GREEN.deep, 7), stroke(stem, GREEN.top, 4),
             [place(48, 44, leaf, rotate=45 + 90 * i) for i in range(4)], sparkle(84, 14, 8)]
@@ -107,11 +105,15 @@ def _thanks():
 
 
 def _diamond():
-    facets = (([(25, 20), (39, 20), (30, 40), (8, 40)], "#9fe2ff"),
-              ([(39, 20), (57, 20), (66, 40), (30, 40)], "#e6f9ff"),
-              ([(57, 20), (71, 20), (88, 40), (66, 40)], "#6cc8fa"), ([(8, 40), (30, 40), (48, 84)], "#47aef0"),
-              ([(30, 40), (66, 40), (48, 84)], "#8fdcff"), ([(66, 40), (88, 40), (48, 84)], "#2382d6"),
-              ([(48, 20), (66, 40), (30, 40)], "#bfeeff"))
+    facets = (
+        ([(25, 20), (39, 20), (30, 40), (8, 40)], "#9fe2ff"),
+        ([(39, 20), (57, 20), (66, 40), (30, 40)], "#e6f9ff"),
+        ([(57, 20), (71, 20), (88, 40), (66, 40)], "#6cc8fa"),
+        ([(8, 40), (30, 40), (48, 84)], "#47aef0"),
+        ([(30, 40), (66, 40), (48, 84)], "#8fdcff"),
+        ([(66, 40), (88, 40), (48, 84)], "#2382d6"),
+        ([(48, 20), (66, 40), (30, 40)], "#bfeeff"),
+    )
     return [path("M25 20H71L88 40L48 84L8 40Z", fill=BLUE.deep, **outlined(BLUE.deep, 1.6)),
             [polygon(corners, fill=colour) for corners, colour in facets], sparkle(72, 21, 11), sparkle(20, 66, 6)]
 

@@ -6,8 +6,7 @@ from toolkit.svg import circle, clip, ellipse, group, linear, path, place, radia
 from interface.controls import bead
 from interface.effects import rays
 from interface.panels import border
-from interface.style import (BLUE, BROWN, GOLD, GREEN, POLISHED_GOLD, PURPLE, RED, common_frame, halo,
-                             outlined, sparkle)
+from interface.style import BLUE, BROWN, GOLD, GREEN, POLISHED_GOLD, PURPLE, RED, common_frame, halo, outlined, sparkle
 from interface.treasure import EDGE
 
 WIDTH, HEIGHT = 224, 136

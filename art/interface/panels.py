@@ -93,6 +93,6 @@ def frames():
                        stretch=(16, 15, 16, 18))
     yield common_frame("shadow", 80, 80, rect(12, 12, 56, 56, 14, fill=BLACK, opacity=0.55, filter=blur(4.5)),
                        stretch=34)
-    yield common_frame("shade", 8, 96, rect(0, 0, 8, 96,
-                                            fill=linear((0, ABYSS, 0), (0.5, ABYSS, 0.5), (1, ABYSS, 0.85))))
+    dusk = linear((0, ABYSS, 0), (0.5, ABYSS, 0.5), (1, ABYSS, 0.85))
+    yield common_frame("shade", 8, 96, rect(0, 0, 8, 96, fill=dusk))
     yield common_frame("divider", 320, 16, _divider())

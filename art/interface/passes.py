@@ -53,8 +53,7 @@ def _route():
 
 def _stamp():
     ink = palette.WHITE
-    rings = [circle(0, 0, radius, fill="none", stroke=ink, stroke_width=width) for radius,
-             width in ((45, 3), (28, 1.5))]
+    rings = group(circle(0, 0, 45, stroke_width=3), circle(0, 0, 28, stroke_width=1.5), fill="none", stroke=ink)
     stars = [place(0, 0, glyph("star", 0, -36, 9, ink), rotate=turn) for turn in range(0, 360, 30)]
     return place(48, 48, rings, stars, glyph("plane", 0, 0, 40, ink), rotate=-25)
 

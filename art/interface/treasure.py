@@ -84,12 +84,11 @@ def _ribbon_paint():
 def _gift_base():
     """Like the lid, on a grid of 200 by 200."""
     body = rect(42, 98, 116, 84, 9)
+    shading = linear((0, BLACK, 0.35), (0.3, BLACK, 0), (0.8, BLACK, 0), (1, BLACK, 0.2))
     dots = [circle(50 + 17 * column + 8.5 * (row % 2), 110 + 15 * row, 2.6) for row in range(5) for column in range(7)]
     return [group(body, fill=linear("#d92f3f", "#f0524f", "#b01c30", end=(1, 0)), **outlined(RED.deep, 2)),
             group(group(dots, fill=WHITE, opacity=0.2), rect(87, 98, 26, 84, fill=_ribbon_paint()),
-                  rect(42, 98, 116, 84, fill=linear((0, BLACK, 0.35), (0.3, BLACK, 0), (0.8, BLACK, 0),
-                                                    (1, BLACK, 0.2))),
-                  clip_path=clip(body))]
+                  rect(42, 98, 116, 84, fill=shading), clip_path=clip(body))]
 
 
 def _gift_lid():
