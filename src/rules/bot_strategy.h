@@ -36,7 +36,8 @@ private:
     }
 
     static constexpr int indexOf(CategoryTriple triple) {
-        return (toInt(triple.bottom) * kRowCategoryCount + toInt(triple.middle)) * kRowCategoryCount + toInt(triple.top);
+        return (toInt(triple.bottom) * kRowCategoryCount + toInt(triple.middle)) * kRowCategoryCount +
+               toInt(triple.top);
     }
 
     std::array<float, kRowCategoryCount * kRowCategoryCount * kRowCategoryCount> points_{};

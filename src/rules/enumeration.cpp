@@ -102,7 +102,8 @@ Groups getAllStraightFlush(CardSet cards) {
 Groups getAllFlush(CardSet cards) {
     Groups groups;
     for (const int suit : kSuitsDescending) {
-        if (cards.countOfSuit(suit) >= kLongRowSize) combinations(cards & CardSet::ofSuit(suit), kLongRowSize, {}, groups);
+        if (cards.countOfSuit(suit) >= kLongRowSize)
+            combinations(cards & CardSet::ofSuit(suit), kLongRowSize, {}, groups);
     }
     if (groups.empty()) return groups;
     for (const CardGroup& straightFlush : getAllStraightFlush(cards)) std::erase(groups, straightFlush);
