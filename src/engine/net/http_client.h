@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +15,13 @@ public:
     /// The body, or nothing on any failure.
     using Callback = std::function<void(std::optional<std::string>)>;
 
+    struct Limits {
+        std::chrono::milliseconds time = std::chrono::seconds(30);
+        std::size_t bytes = 16 << 20;
+    };
+
     HttpClient();
+    explicit HttpClient(Limits limits);
     /// Abandons the requests under way; their callbacks never run.
     ~HttpClient();
 

@@ -11,6 +11,9 @@ class SpriteFrame;
 
 enum class Blend { Normal, Additive };
 
+/// The largest rectangle of the design area's shape in the middle of the surface, on whole pixels.
+Rect letterbox(Size designArea, Size surface);
+
 /// What nodes draw on. It gathers their quads into as few of the renderer's draw calls as the order allows.
 class Canvas {
 public:
@@ -26,6 +29,13 @@ public:
     void drawFrame(const SpriteFrame& frame, Rect area, const Transform& transform, Color color,
                    Blend blend = Blend::Normal);
     void fillRect(Rect area, const Transform& transform, Color color);
+
+    /// For those who place quads on the surface's pixels themselves: the map from the world to those pixels, and a
+    /// part of a texture (`source`, in shares of it from the top left) drawn over `area` as `toPixels` maps it.
+    const Transform& getWorldToPixels() const;
+    void drawTexture(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color color);
+    /// Hands over what has been gathered, which must happen before a texture in use is overwritten.
+    void flush();
 
     /// Limits drawing to an upright rectangle of the world. Clips nest.
     void pushClip(Rect world);

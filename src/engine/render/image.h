@@ -10,12 +10,16 @@ namespace engine {
 
 /// Pixels in memory: RGBA with straight alpha, the top row first.
 struct Image {
+    static constexpr int kChannels = 4;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
     /// PNG or JPEG. Nothing for damaged data or an absurd size.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The size of a PNG or JPEG whose data is all there, without its pixels. Far quicker than decode().
+    static std::optional<Image> measure(std::string_view bytes);
     /// Replaces the file whole or not at all.
     bool savePng(const std::filesystem::path& path) const;
 };

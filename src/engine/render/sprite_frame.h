@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -47,6 +48,8 @@ public:
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frames_;
+
+    std::map<std::string, std::vector<RefPtr<SpriteFrame>>> sheets_;
 };
 
 SpriteFrameCache& spriteFrames();

@@ -8,7 +8,9 @@
 namespace engine {
 
 class Canvas;
+class GlyphAtlas;
 class Renderer;
+class Typeface;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
@@ -33,9 +35,13 @@ public:
     /// The style in a .fnt file. A missing or damaged file is reported and gives the default style.
     FontStyle loadStyle(const std::string& path);
 
+private:
+    friend class TextBlock;
     struct State;
 
-private:
+    Typeface& getFace(const std::string& name);
+    GlyphAtlas& getAtlas();
+
     std::unique_ptr<State> state_;
 };
 
@@ -73,6 +79,8 @@ private:
 
     std::string text_;
     std::shared_ptr<const Lines> lines_;
+    /// Tells a label at rest, which gets glyphs of its exact size, from one whose scale is being animated.
+    mutable float lastDrawnScale_ = 0;
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ private:
 
 Files& files();
 
+/// Whether the name, put after a folder, stays inside that folder.
+bool isContainedName(std::string_view name);
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 /// Writes beside the file and renames, so that a failure leaves the earlier content. Creates missing folders.
 bool replaceFile(const std::filesystem::path& path, std::string_view content);
