@@ -23,9 +23,9 @@ no backdrop skin  jaw    hair   colour eyes  mouth clothes         hat
 6  lime     light heart  long   black  lash  smile silk:white      conical:straw
 7  orange   deep  oval   afro   black  open  grin  polo:teal       -
 8  lilac    fair  round  bob    auburn dot   smile stripes:navy    beret:red         freckles
-9  teal     light round  sides  white  happy smile shirt:leather   -                 specs long
+9  teal     light round  sides  white  happy smile shirt:leather   -                 glasses long
 10 yellow   tan   oval   spiky  black  wink  laugh hoodie:red      -
-12 coral    light round  bun    white  happy smile gown:purple     -                 specs wrinkles
+12 coral    light round  bun    white  happy smile gown:purple     -                 glasses wrinkles
 13 blue     fair  square side   ginger dot   grin  check:red       beanie:green      full
 14 mint     brown heart  afro   dark   lash  lips  tee:orange      band:yellow       hoops
 15 red      light round  buzz   dark   happy laugh shirt:white     chef:white        curled
@@ -60,7 +60,7 @@ no backdrop skin  jaw    hair   colour eyes  mouth clothes         hat
 48 red      olive oval   side   black  dot   smile silk:blue       turban:navy       moustache
 49 blue     deep  heart  bun    black  lash  lips  gown:yellow     tiara:red         hoops
 5  mint     light oval   spiky  violet open  grin  scarf:orange    -
-50 orange   tan   oval   fringe brown  lash  grin  shirt:navy      scholar:navy      specs
+50 orange   tan   oval   fringe brown  lash  grin  shirt:navy      scholar:navy      glasses
 52 sky      fair  round  sides  white  dot   laugh stripes:red     captain:navy      full
 53 pink     fair  round  braids blond  happy smile scarf:white     beanie:blue
 55 green    tan   round  buzz   dark   wink  laugh floral:red      fedora:straw

@@ -121,7 +121,7 @@ def head(skin, jaw, hair, colour, eyes, mouth, beard="", iris="#5a3622"):
     _, fringe, strands = HAIR[hair]
     chin, moustache = BEARDS[beard]
     brow = 1.2 if eyes == "lash" else 1.9
-    parts = [
+    layers = [
         mirrored(ellipse(29.3, 50, 3.8, 4.8, tone) + ellipse(29, 50, 1.8, 2.7, shade(tone, 0.16))),
         path(JAWS[jaw], tone),
         path("M66 30C72 42 71 62 55 69.8C65 60 68 46 66 30Z", shade(tone, 0.09)),
@@ -130,11 +130,11 @@ def head(skin, jaw, hair, colour, eyes, mouth, beard="", iris="#5a3622"):
         _eyes(eyes, iris),
     ]
     if chin:
-        parts.append(path(chin, hair_tone))
+        layers.append(path(chin, hair_tone))
     if beard in ("full", "long", "forked"):
-        parts.append(ellipse(50, 62.5, 7.4, 4.8, tone))
-    parts += [MOUTHS[mouth], path(moustache, darker(hair_tone, 0.08)) if moustache else "",
+        layers.append(ellipse(50, 62.5, 7.4, 4.8, tone))
+    layers += [MOUTHS[mouth], path(moustache, darker(hair_tone, 0.08)) if moustache else "",
               stroke("M47.6 54.6Q50 57 52.4 54.6", shade(tone, 0.3), 1.2)]
     if fringe:
-        parts += [path(fringe, hair_tone), stroke(strands, lighter(hair_tone, 0.24), 1.5) if strands else ""]
-    return "".join(parts)
+        layers += [path(fringe, hair_tone), stroke(strands, lighter(hair_tone, 0.24), 1.5) if strands else ""]
+    return "".join(layers)

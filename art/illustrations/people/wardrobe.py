@@ -115,7 +115,7 @@ def _spectacles(lens, frame):
 
 
 TRINKETS = {
-    "specs": _spectacles(circle(41, 48.5, 6.8, "#ffffff30", stroke="#7a4a1e", stroke_width=1.3), "#7a4a1e"),
+    "glasses": _spectacles(circle(41, 48.5, 6.8, "#ffffff30", stroke="#7a4a1e", stroke_width=1.3), "#7a4a1e"),
     "frames": _spectacles(box(34, 43.5, 14, 10.5, "#ffffff30", 3, stroke=DARK, stroke_width=1.7), DARK),
     "shades": _spectacles(path("M33 43.5H48.5Q49 55 40.5 55Q33 55 33 43.5Z", linear("#1b2034", "#4a5590")), DARK)
     + stroke("M37 50L41 46M55 50L59 46", "#ffffff90", 1.2),
