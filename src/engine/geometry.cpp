@@ -1,6 +1,7 @@
 #include "engine/geometry.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace engine {
 
@@ -20,6 +21,17 @@ Transform Transform::inverse() const {
     if (std::abs(determinant) < kFlat) return {0, 0, 0, 0, kFarAway, kFarAway};
     return {d / determinant,  -b / determinant,                -c / determinant,
             a / determinant,  (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+}
+
+std::optional<Color> parseColor(std::string_view text) {
+    const bool hasAlpha = text.size() == 9;
+    if (!text.starts_with('#') || (!hasAlpha && text.size() != 7)) return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* last = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, last, bits, 16).ptr != last) return std::nullopt;
+    if (!hasAlpha) bits = bits << 8 | kOpaque;
+    const auto byte = [=](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
+    return Color{byte(24), byte(16), byte(8), byte(0)};
 }
 
 }  // namespace engine

@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <optional>
+#include <string_view>
 
 namespace engine {
+
+inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 /// A point or an offset in design units: origin bottom left, y up.
 struct Vec2 {
@@ -94,5 +99,8 @@ inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kTransparent{0, 0, 0, 0};
 inline constexpr int kOpaque = 255;
+
+/// Reads "#rrggbb" or "#rrggbbaa".
+std::optional<Color> parseColor(std::string_view text);
 
 }  // namespace engine

@@ -1,15 +1,12 @@
 // Where a node is and how it is drawn: pins, transforms and the walk over the tree.
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
-
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 float pinnedLength(const AxisPins& pins, float parentLength, float length) {
     if (pins.start && pins.end) return std::max(parentLength - *pins.start - *pins.end, 0.f);

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_recipe.h"
 
 namespace engine {
-
-struct ParticleRecipe;
 
 /// Emits small pictures around its position, as a particle file describes, from the moment it is running.
 class ParticleSystem : public Node {
@@ -44,7 +42,7 @@ private:
 
     void emit();
 
-    std::shared_ptr<const ParticleRecipe> recipe_;
+    ParticleRecipe recipe_;
     RefPtr<SpriteFrame> frame_;
     std::vector<Particle> particles_;
     /// Its own generator: decoration must not change the cards that a seed deals.
