@@ -19,8 +19,12 @@ Transform Transform::inverse() const {
     constexpr float kFarAway = 1e9f;
     const float determinant = a * d - b * c;
     if (std::abs(determinant) < kFlat) return {0, 0, 0, 0, kFarAway, kFarAway};
-    return {d / determinant,  -b / determinant,                -c / determinant,
-            a / determinant,  (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 std::optional<Color> parseColor(std::string_view text) {

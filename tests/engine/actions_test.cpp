@@ -48,8 +48,8 @@ TEST_F(ActionsTest, ActionsWaitForTheirNodeToRunAndBeginAtTheNextStep) {
 }
 
 TEST_F(ActionsTest, SeveralMovesAddUp) {
-    node->run(moveTo(1, {100, 0}));
     node->run(jumpTo(0.5f, {0, 40}, 200, 1));
+    node->run(moveBy(1, {100, 0}));
     wait(0.25f);
     EXPECT_NEAR(node->getPosition().x, 25, 0.01);
     EXPECT_NEAR(node->getPosition().y, 220, 0.01);
@@ -151,7 +151,8 @@ TEST_F(TimersTest, ATimerMayRemoveOrReplaceItselfAndUnkeyedTimersReplaceNothing)
         });
         log.emplace_back("first");
     });
-    for (int i = 0; i < 2; ++i) node->schedule({}, {.interval = 0.1f, .repeats = 0}, [&](float) { log.emplace_back("once"); });
+    for (int i = 0; i < 2; ++i)
+        node->schedule({}, {.interval = 0.1f, .repeats = 0}, [&](float) { log.emplace_back("once"); });
     wait(1);
     EXPECT_THAT(log, ElementsAre("first", "second", "once", "once"));
 }

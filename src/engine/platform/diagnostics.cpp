@@ -18,7 +18,8 @@ std::vector<std::string> s_reports;
 
 void report(std::string line) {
     line.resize(std::min(line.size(), kLongestReport));
-    std::ranges::replace_if(line, [](unsigned char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' '; }, ' ');
 
     const std::lock_guard lock(s_mutex);
     if (s_reports.size() >= kMostReports || std::ranges::count(s_reports, line) > 0) return;

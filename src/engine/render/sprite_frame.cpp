@@ -1,23 +1,14 @@
 #include "engine/render/sprite_frame.h"
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <charconv>
 
 #include "engine/platform/diagnostics.h"
 #include "engine/storage/files.h"
+#include "engine/storage/property_list.h"
 
 namespace engine {
 namespace {
-
-/// A property list's dict alternates keys and values.
-pugi::xml_node findValue(pugi::xml_node dict, std::string_view key) {
-    for (const pugi::xml_node entry : dict.children("key")) {
-        if (entry.child_value() == key) return entry.next_sibling();
-    }
-    return {};
-}
 
 /// Four pixel counts among braces and commas.
 std::optional<std::array<float, 4>> parseFour(std::string_view text) {
@@ -50,17 +41,13 @@ RefPtr<SpriteFrame> parseFrame(const std::string& name, pugi::xml_node dict, Tex
 
 /// Nothing when the sheet cannot be used, which is reported.
 std::optional<std::vector<RefPtr<SpriteFrame>>> readSheet(const std::string& path) {
-    auto text = files().require(path);
-    if (!text) return std::nullopt;
+    const PropertyList sheet(path);
+    const pugi::xml_node root = sheet.root();
+    if (!root) return std::nullopt;
     const auto damaged = [&](std::string_view problem) {
         diagnostics::reportDamaged(path, problem);
         return std::nullopt;
     };
-    pugi::xml_document document;
-    if (const auto parsed = document.load_buffer_inplace(text->data(), text->size()); !parsed) {
-        return damaged(parsed.description());
-    }
-    const pugi::xml_node root = document.child("plist").child("dict");
     const pugi::xml_node entries = findValue(root, "frames");
     const std::string picture = findValue(findValue(root, "metadata"), "textureFileName").child_value();
     if (!entries || picture.empty()) return damaged("not a sprite sheet");

@@ -37,8 +37,8 @@ void Node::setPins(const Pins& pins) {
 void Node::followParentSize() {
     if (!parent_) return;
     const Size around = parent_->size_;
-    setContentSize({pinnedLength(pins_.x, around.width, size_.width),
-                    pinnedLength(pins_.y, around.height, size_.height)});
+    setContentSize(
+        {pinnedLength(pins_.x, around.width, size_.width), pinnedLength(pins_.y, around.height, size_.height)});
     placeByPins();
 }
 
