@@ -5,6 +5,7 @@
 #include "core/message_handler.h"
 #include "core/text_manager.h"
 #include "core/transport.h"
+#include "rules/svr_bot_helper.h"
 
 namespace tresk {
 
@@ -13,6 +14,7 @@ void Instance::destroyInstance() {
     TextManager::destroyInstance();
     NotificationManager::destroyInstance();
     AdapterClientServer::destroyInstance();
+    SvrBotHelper::reset();
     resetGlobals();
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "core/text_manager.h"
 #include "rules/classification.h"
 
 namespace tresk::GameRuleHelper {
@@ -34,6 +35,10 @@ constexpr int kDragonScore = 16;
 
 int getSizeOfCardHand(CardHand category) {
     return isRowCategory(category) ? kRowCategories[toInt(category)].size : 0;
+}
+
+std::string getCardHandAsString(CardHand category) {
+    return isRowCategory(category) ? text(TextId{static_cast<int>(TextId::HighCard) + toInt(category)}) : "";
 }
 
 CardList sortCards(CardList cards) {
