@@ -33,7 +33,8 @@ inline Combination combination(CardHand category, const std::string& text) {
 inline CardList randomCards(std::mt19937& random, int count, int ranks = kRankCount, int suits = kSuitCount) {
     CardList deck(kDeckSize);
     std::iota(deck.begin(), deck.end(), 0);
-    std::erase_if(deck, [&](int id) { return id / kSuitCount < kRankCount - ranks || id % kSuitCount < kSuitCount - suits; });
+    std::erase_if(deck,
+                  [&](int id) { return id / kSuitCount < kRankCount - ranks || id % kSuitCount < kSuitCount - suits; });
     std::ranges::shuffle(deck, random);
     deck.resize(count);
     return deck;

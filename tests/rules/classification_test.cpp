@@ -32,7 +32,8 @@ Frequencies frequenciesOfRows(std::size_t size) {
 }
 
 TEST(Classification, EveryRowGivesThePokerFrequencies) {
-    EXPECT_EQ(frequenciesOfRows(5), (Frequencies{1'302'540, 1'098'240, 123'552, 54'912, 10'200, 5'108, 3'744, 624, 36, 4}));
+    EXPECT_EQ(frequenciesOfRows(5),
+              (Frequencies{1'302'540, 1'098'240, 123'552, 54'912, 10'200, 5'108, 3'744, 624, 36, 4}));
     EXPECT_EQ(frequenciesOfRows(3), (Frequencies{18'304, 3'744, 0, 52}));
 }
 
@@ -89,9 +90,9 @@ TEST(Comparison, CategoryThenEveryRankThenSuits) {
 }
 
 TEST(RowScores, DependOnCategoryAndRow) {
-    const std::array<int, 3> categoryRowScore[] = {{3, 1, 1}, {3, 2, 2},  {6, 1, 2},   {7, 0, 3},   {7, 1, 5},  {8, 0, 4},
-                                                   {9, 1, 8}, {6, 2, 0},  {0, 3, 0},   {0, -1, 0},  {-1, 0, 0}, {10, 7, 12},
-                                                   {12, 0, 12}, {13, 0, 16}, {14, 0, 0}};
+    const std::array<int, 3> categoryRowScore[] = {{3, 1, 1},  {3, 2, 2},   {6, 1, 2},   {7, 0, 3},   {7, 1, 5},
+                                                   {8, 0, 4},  {9, 1, 8},   {6, 2, 0},   {0, 3, 0},   {0, -1, 0},
+                                                   {-1, 0, 0}, {10, 7, 12}, {12, 0, 12}, {13, 0, 16}, {14, 0, 0}};
     for (const auto& [category, row, score] : categoryRowScore) {
         EXPECT_EQ(getCombineScore(category, row), score) << category << " in row " << row;
     }

@@ -44,9 +44,9 @@ TEST(Enumeration, CountsOverTheWholeDeck) {
     CardList deck(kDeckSize);
     std::iota(deck.begin(), deck.end(), 0);
     const std::pair<CardHand, std::size_t> counts[] = {
-        {OnePair, 13 * 6},  {TwoPairs, 78 * 36 + 13 * 3}, {ThreeOfAKind, 13 * 4}, {Straight, 0},
-        {Flush, 5'108 + 8}, {FullHouse, 3'744},           {FourOfAKind, 13},      {StraightFlush, 36},
-        {RoyalStraightFlush, 4},
+        {OnePair, 13 * 6}, {TwoPairs, 78 * 36 + 13 * 3}, {ThreeOfAKind, 13 * 4},
+        {Straight, 0},     {Flush, 5'108 + 8},           {FullHouse, 3'744},
+        {FourOfAKind, 13}, {StraightFlush, 36},          {RoyalStraightFlush, 4},
     };
     for (const auto& [category, count] : counts) {
         EXPECT_EQ(getAllCombine(deck, category).size(), count) << toInt(category);

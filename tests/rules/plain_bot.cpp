@@ -156,8 +156,8 @@ AiInfoCompare calculateInfoCompare(const Rows& rows, const BotStrategy& strategy
     }
     AiInfoCompare info{categories[0], categories[1], categories[2], cards[0], cards[5], cards[10], 0, cards};
     const auto [bottom, middle, top] = strategyKey(info);
-    info.score =
-        static_cast<int>(strategy.point({convertToCardHand(bottom), convertToCardHand(middle), convertToCardHand(top)}));
+    info.score = static_cast<int>(
+        strategy.point({convertToCardHand(bottom), convertToCardHand(middle), convertToCardHand(top)}));
     return info;
 }
 

@@ -29,15 +29,9 @@ TEST(Scoring, HandAgainstHand) {
         ScoreList scores;
         int points;
     } cases[] = {
-        {kStrong, kWeak, {3, 2, 2, 2}, 14},
-        {kMixed, kWeak, {1, -1, -1, 1}, -1},
-        {kWeak, kFoul, {6}, 6},
-        {kWeak, kFoulByKicker, {6}, 6},
-        {kFoul, kFoulByKicker, {0}, 0},
-        {kDragon, kFoul, {6}, 6},
-        {kSixPairs, kStrong, {12}, 12},
-        {kDragon, kWeak, {16}, 16},
-        {kDragon, kSixPairs, {16}, 16},
+        {kStrong, kWeak, {3, 2, 2, 2}, 14},     {kMixed, kWeak, {1, -1, -1, 1}, -1}, {kWeak, kFoul, {6}, 6},
+        {kWeak, kFoulByKicker, {6}, 6},         {kFoul, kFoulByKicker, {0}, 0},      {kDragon, kFoul, {6}, 6},
+        {kSixPairs, kStrong, {12}, 12},         {kDragon, kWeak, {16}, 16},          {kDragon, kSixPairs, {16}, 16},
         {kHigherSixPairs, kSixPairs, {12}, 12},
     };
     for (const auto& [a, b, scores, points] : cases) {

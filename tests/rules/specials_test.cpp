@@ -35,11 +35,11 @@ TEST(Specials, AreListedInTheRowsThatShowThem) {
 
 TEST(Specials, NearMissesAreNone) {
     for (const char* hand : {
-             "Ah Kh 9h 7h 4h 2h  As Ks 9s 7s  Jc 4c 3c",    // suits of six, four and three
-             "Ah As Qh Qs 9c 9d 7c 7d 2h 2s 2c 4d Jd",      // five pairs
-             "Ah Kh Qh Jh Th 9s 8s 7s 6s 5s 4c 3c",         // twelve cards
-             "Ah Kh Qh Jh Th 9s 8s 7s 6s 5s 4c 3c 3c",      // one of them twice
-             "Ah Kh Qh Jh Th 9s 8s 7s 6s 5s 4c 3c 2c 2d",   // fourteen
+             "Ah Kh 9h 7h 4h 2h  As Ks 9s 7s  Jc 4c 3c",   // suits of six, four and three
+             "Ah As Qh Qs 9c 9d 7c 7d 2h 2s 2c 4d Jd",     // five pairs
+             "Ah Kh Qh Jh Th 9s 8s 7s 6s 5s 4c 3c",        // twelve cards
+             "Ah Kh Qh Jh Th 9s 8s 7s 6s 5s 4c 3c 3c",     // one of them twice
+             "Ah Kh Qh Jh Th 9s 8s 7s 6s 5s 4c 3c 2c 2d",  // fourteen
          }) {
         EXPECT_EQ(getSpecialTreskCombination(cards(hand)), Combination{}) << hand;
     }

@@ -8,7 +8,7 @@ namespace tresk {
 struct SavedMatch {
     int cityId = 1;
     double bet = 0;
-    float bonusMulti = 1;
+    float bonusMulti = 1;  ///< Written, but not read back: the penalty does not depend on it.
 };
 
 void saveMatch(const SavedMatch& match);

@@ -1,20 +1,24 @@
 #pragma once
 
-#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/singleton.h"
+#include "engine/ref.h"
 #include "rules/match_records.h"
+#include "server/match/jackpot_series.h"
+
+namespace engine {
+class Node;
+}
 
 namespace tresk {
 
-class TableVisit;
-
-/// The server's side of a table: from `joinGame` until the player leaves it answers the table's requests.
-class TreskGameMatchManager {
+/// The server's side of a table. From `joinGame` until the player leaves it answers the table's requests, seats the
+/// bots, deals, and settles each match once every hand is in.
+class TreskGameMatchManager : public Singleton<TreskGameMatchManager> {
 public:
-    /// Creating the manager resets the statistics of a visit.
-    static TreskGameMatchManager* getInstance();
-    static void destroyInstance();
-
+    /// Resets the statistics of a visit.
     TreskGameMatchManager();
     ~TreskGameMatchManager();
 
@@ -22,10 +26,46 @@ public:
     void joinGame(const GameMatchBundle& bundle);
 
 private:
-    void onStartRequest();
-    void endGame();
+    enum class Phase { Joined, Playing, Settled };
 
-    std::unique_ptr<TableVisit> visit_;
+    // The visit and its requests: tresk_game_match_manager.cpp
+    void onReady();
+    void onPlayerHand(CardList hand);
+    void onStartRequest();
+    /// Destroys the manager.
+    void endGame();
+    void stopPlaying();
+
+    // From the start of a match to the last hand: match_cycle.cpp
+    void startNewMatch();
+    void seatBots();
+    void replaceBrokeBots();
+    std::vector<std::string> getCurrentAvatarChecked(int leftOutSeat) const;
+    void runStartSequence();
+    void onDealCard();
+    void sendCardToBot(CardList dealt, int bot);
+    void onBotPlayCard(int bot, const CardList& dealt);
+    void stopTimeline();
+
+    // Gold changing hands: match_settlement.cpp
+    void settleWhenAllHandsAreIn();
+    void onResult();
+    void payPlayer(double total) const;
+    void fillJackpot();
+    void claimJackpot();
+    bool isJackpotWon() const;
+    int seatCount() const { return static_cast<int>(bots_.size()) + 1; }
+    double getMoneyAt(int seat) const;
+    void addBotMoney(int seat, double amount);
+
+    GameMatchBundle bundle_;
+    Phase phase_ = Phase::Joined;
+    float bonusMulti_ = 1;
+    CardList playerHand_;
+    std::vector<SvrBotData> bots_;
+    JackpotSeries series_;
+    /// A hidden child of the running scene that runs the current match's delays, so that they all stop together.
+    RefPtr<Node> timeline_;
 };
 
 }  // namespace tresk
