@@ -16,6 +16,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/layout_source.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct Director::State {
     TextureCache textures{platform.renderer, platform.loadOnThread};
     SpriteFrameCache spriteFrames;
     FontCache fonts{platform.renderer};
+    LayoutCache layouts;
     Canvas canvas{platform.renderer};
     HttpClient http;
     RefPtr<Stage> stage;
@@ -189,6 +191,7 @@ FontCache& fonts() { return s_state->fonts; }
 HttpClient& http() { return s_state->http; }
 InputDispatcher& input() { return s_state->input; }
 JavaVm& java() { return s_state->platform.java; }
+LayoutCache& layouts() { return s_state->layouts; }
 KeyValueStore& store() { return s_state->platform.store; }
 Scheduler& scheduler() { return s_state->scheduler; }
 SpriteFrameCache& spriteFrames() { return s_state->spriteFrames; }
