@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ private:
     unsigned nextId_ = 0;
     bool paused_ = false;
 };
+
+/// The machine's sound output, or a silent device when it has none.
+std::unique_ptr<AudioDevice> openAudioDevice();
 
 AudioDevice& audio();
 

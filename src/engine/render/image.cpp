@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-using Surface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
-
 constexpr std::size_t kLongestSide = 8192;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
@@ -75,9 +73,9 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     std::optional<Image> image = measure(bytes);
     if (!image || bytes.size() > INT_MAX) return std::nullopt;
     loadCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!decoded || decoded->w != image->width || decoded->h != image->height) return std::nullopt;
-    const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SdlSurface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!converted) return std::nullopt;
 
     const auto* first = static_cast<const std::uint8_t*>(converted->pixels);
@@ -88,9 +86,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 bool Image::savePng(const std::filesystem::path& path) const {
     if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * height * kChannels) return false;
     loadCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                             kChannels * CHAR_BIT, width * kChannels,
-                                                             SDL_PIXELFORMAT_RGBA32));
+    const SdlSurface surface = viewAsSurface(*this);
     // Room for the worst case: pixels that do not compress, a filter byte for each row, and the headers.
     std::string encoded(pixels.size() + pixels.size() / 2 + 1024, '\0');
     const SdlHandle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())));

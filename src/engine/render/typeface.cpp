@@ -143,8 +143,7 @@ Coverage Typeface::rasterise(char32_t character, int size, int shift) {
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-    const SdlHandle<SDL_Surface, SDL_FreeSurface> wide(
-        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+    const SdlSurface wide(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     if (!wide) return {};
     // The surface is one line high, and grows where the glyph sticks out to the left or the top.
     return narrow(*wide, std::max(0, -left), std::max(TTF_FontAscent(font), top), shift);

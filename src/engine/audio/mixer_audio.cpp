@@ -1,0 +1,117 @@
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/audio/audio_device.h"
+#include "engine/platform/diagnostics.h"
+#include "engine/platform/sdl_handle.h"
+#include "engine/storage/file_descriptor.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44'100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 32;
+constexpr int kAnyVoice = -1;
+constexpr int kEndlessly = -1;
+
+/// Swallows stderr for its lifetime: the system's sound libraries fill it while they look for a device.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (const FileDescriptor nowhere("/dev/null", O_WRONLY); nowhere && saved_ >= 0) {
+            ::dup2(nowhere.get(), STDERR_FILENO);
+        }
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+
+private:
+    int saved_ = ::dup(STDERR_FILENO);
+};
+
+/// Null for a missing or damaged file, which is reported.
+template <class Sound>
+Sound* loadSound(const std::string& path, Sound* (*load)(const char*)) {
+    const auto file = files().locate(path);
+    if (!file) {
+        diagnostics::reportMissing("file", path);
+        return nullptr;
+    }
+    Sound* sound = load(file->c_str());
+    if (!sound) diagnostics::reportDamaged(path, Mix_GetError());
+    return sound;
+}
+
+/// Takes over a mixer that has been opened.
+class MixerAudio : public AudioDevice {
+public:
+    MixerAudio() { Mix_AllocateChannels(kVoices); }
+
+    ~MixerAudio() override {
+        effects_.clear();
+        music_.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void preloadEffect(const std::string& path) override { findEffect(path); }
+    void unloadEffect(const std::string& path) override { effects_.erase(path); }
+
+    unsigned playEffect(const std::string& path, bool loop, float gain) override {
+        Mix_Chunk* effect = findEffect(path);
+        const int voice = Mix_GroupAvailable(kAnyVoice);
+        if (effect && voice >= 0) {
+            Mix_Volume(voice, gain > 0 ? static_cast<int>(std::min(gain, 1.f) * MIX_MAX_VOLUME) : 0);
+            Mix_PlayChannel(voice, effect, loop ? kEndlessly : 0);
+        }
+        return ++nextId_;
+    }
+
+    void playMusic(const std::string& path, bool loop) override {
+        music_.reset(loadSound(path, Mix_LoadMUS));
+        if (!music_) return;
+        if (Mix_PlayMusic(music_.get(), loop ? kEndlessly : 1) != 0) diagnostics::reportDamaged(path, Mix_GetError());
+        Mix_ResumeMusic();
+    }
+
+    void stopMusic() override { music_.reset(); }
+    void pauseMusic() override { Mix_PauseMusic(); }
+    void resumeMusic() override { Mix_ResumeMusic(); }
+    bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+
+private:
+    Mix_Chunk* findEffect(const std::string& path) {
+        const auto [entry, isNew] = effects_.try_emplace(path);
+        if (isNew) entry->second.reset(loadSound(path, Mix_LoadWAV));
+        return entry->second.get();
+    }
+
+    /// Freeing a sound also stops it.
+    std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects_;
+    SdlHandle<Mix_Music, Mix_FreeMusic> music_;
+    unsigned nextId_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> openAudioDevice() {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+            return std::make_unique<MixerAudio>();
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return std::make_unique<SilentAudio>();
+}
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/render/gl_renderer.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+constexpr GLushort kQuadCorners = 4;
+
+struct Attribute {
+    const char* name;
+    GLint count;
+    GLenum type;
+    std::size_t offset;
+};
+constexpr std::array<Attribute, 4> kAttributes{{
+    {"position", 2, GL_FLOAT, offsetof(Vertex, position)},
+    {"source", 2, GL_FLOAT, offsetof(Vertex, source)},
+    {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {"slot", 1, GL_FLOAT, offsetof(Vertex, slot)},
+}};
+
+constexpr std::string_view kVertexShader = R"(
+    uniform vec2 pixelSize;
+    attribute vec2 position;
+    attribute vec2 source;
+    attribute vec4 color;
+    attribute float slot;
+    varying vec3 place;
+    varying vec4 tint;
+    void main() {
+        place = vec3(source, slot);
+        tint = color;
+        gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+    }
+)";
+
+// The bias keeps pictures at half their size, the usual case, as sharp as they can be without shimmering.
+constexpr std::string_view kFragmentShaderStart = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    const float bias = -0.6;
+    uniform float alphaThreshold;
+    varying vec3 place;
+    varying vec4 tint;
+)";
+
+std::string writeFragmentShader(std::size_t textureCount, bool isMask) {
+    std::string uniforms;
+    std::string body = "vec4 texel = vec4(1.0);\n";
+    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+        uniforms += fmt::format("uniform sampler2D picture{};\n", slot);
+        body += fmt::format("if (abs(place.z - {0}.0) < 0.5) texel = texture2D(picture{0}, place.xy, bias);\n", slot);
+    }
+    if (isMask) body += "if (texel.a * tint.a <= alphaThreshold) discard;\n";
+    return fmt::format("{}{}void main() {{\n{}gl_FragColor = texel * tint;\n}}", kFragmentShaderStart, uniforms, body);
+}
+
+void attachShader(GLuint program, GLenum kind, std::string_view source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+std::vector<std::uint8_t> premultiplied(const Image& image) {
+    std::vector<std::uint8_t> pixels = image.pixels;
+    pixels.resize(static_cast<std::size_t>(image.width) * image.height * Image::kChannels);
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += Image::kChannels) {
+        const int alpha = pixel[3];
+        if (alpha == kOpaque) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
+        }
+    }
+    return pixels;
+}
+
+GLuint makeTexture(int width, int height, const void* pixels, bool withMipmaps) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (withMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+void applyStencil(const Stencil& stencil) {
+    const bool paints = stencil.mode == Stencil::Mode::Paint;
+    glColorMask(paints, paints, paints, paints);
+    if (paints && stencil.level == 0) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencil.level, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : stencil.mode == Stencil::Mode::Raise ? GL_INCR : GL_DECR);
+}
+
+std::string_view describe(GLenum what) {
+    const GLubyte* text = glGetString(what);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::function<Size()> surfaceSize)
+    : surfaceSize_(std::move(surfaceSize)),
+      hasMipmaps_(!describe(GL_VERSION).starts_with("OpenGL ES 2") ||
+                  describe(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos) {
+    std::vector<GLushort> indices;
+    for (GLushort first = 0; first < DrawCall::kMostQuads * kQuadCorners; first += kQuadCorners) {
+        for (const GLushort corner : kQuadIndices) indices.push_back(first + corner);
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (GLuint index = 0; index < kAttributes.size(); ++index) {
+        const Attribute& attribute = kAttributes[index];
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, attribute.count, attribute.type, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glClearColor(0, 0, 0, 1);
+}
+
+GlRenderer::~GlRenderer() {
+    for (const auto& [variant, program] : programs_) glDeleteProgram(program.id);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+unsigned GlRenderer::createTexture(const Image& image) {
+    return makeTexture(image.width, image.height, premultiplied(image).data(), hasMipmaps_);
+}
+
+unsigned GlRenderer::createAtlas(int side) {
+    return makeTexture(side, side, nullptr, false);
+}
+
+void GlRenderer::updateAtlas(unsigned atlas, int x, int y, const Image& piece) {
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, piece.width, piece.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied(piece).data());
+}
+
+void GlRenderer::destroyTexture(unsigned texture) {
+    glDeleteTextures(1, &texture);
+}
+
+void GlRenderer::clear() {
+    frameSize_ = surfaceSize_();
+    glViewport(0, 0, static_cast<GLsizei>(frameSize_.width), static_cast<GLsizei>(frameSize_.height));
+    applyStencil({});
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::draw(const DrawCall& call) {
+    const std::pair variant(call.textures.size(), call.stencil.mode != Stencil::Mode::Paint);
+    Program& program = programs_[variant];
+    if (program.id == 0) program = link(variant.first, variant.second);
+    glUseProgram(program.id);
+    glUniform2f(program.pixelSize, 2 / frameSize_.width, 2 / frameSize_.height);
+    glUniform1f(program.alphaThreshold, call.stencil.alphaThreshold);
+    for (GLenum slot = 0; slot < call.textures.size(); ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, call.textures[slot]);
+    }
+    applyStencil(call.stencil);
+    glScissor(static_cast<GLint>(call.clip.left()), static_cast<GLint>(call.clip.bottom()),
+              static_cast<GLsizei>(call.clip.size.width), static_cast<GLsizei>(call.clip.size.height));
+
+    glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
+    const auto indexCount = static_cast<GLsizei>(call.vertices.size() / kQuadCorners * kQuadIndices.size());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+Image GlRenderer::readPixels() const {
+    Image image{static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height)};
+    const std::ptrdiff_t rowBytes = image.width * Image::kChannels;
+    image.pixels.resize(static_cast<std::size_t>(rowBytes) * image.height);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int row = 0; row < image.height / 2; ++row) {
+        const auto upper = image.pixels.begin() + row * rowBytes;
+        std::swap_ranges(upper, upper + rowBytes, image.pixels.end() - (row + 1) * rowBytes);
+    }
+    return image;
+}
+
+GlRenderer::Program GlRenderer::link(std::size_t textureCount, bool isMask) {
+    const GLuint id = glCreateProgram();
+    attachShader(id, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(id, GL_FRAGMENT_SHADER, writeFragmentShader(textureCount, isMask));
+    for (GLuint index = 0; index < kAttributes.size(); ++index)
+        glBindAttribLocation(id, index, kAttributes[index].name);
+    glLinkProgram(id);
+    glUseProgram(id);
+    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+        glUniform1i(glGetUniformLocation(id, fmt::format("picture{}", slot).c_str()), static_cast<GLint>(slot));
+    }
+    return {id, glGetUniformLocation(id, "pixelSize"), glGetUniformLocation(id, "alphaThreshold")};
+}
+
+}  // namespace engine
