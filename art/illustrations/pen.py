@@ -62,5 +62,6 @@ def sparkle(x, y, size, fill="#ffffff", **attributes):
 
 
 def blossom(x, y, radius, petal, heart="#ffd24a", turn=0):
-    return place(x, y, around(5, ellipse(0, -0.55, 0.38, 0.46, petal)), circle(0, 0, 0.24, heart), scale=radius,
-                 rotate=turn)
+    return place(
+        x, y, around(5, ellipse(0, -0.55, 0.38, 0.46, petal)), circle(0, 0, 0.24, heart), scale=radius, rotate=turn
+    )

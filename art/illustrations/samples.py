@@ -1,6 +1,6 @@
 """Stand-ins for other games: the icon of an unknown one, and those of the example remote configuration."""
 
-from illustrations.pen import around, box, circle, dots, glow, path, sparkle
+from illustrations.pen import around, box, dots, glow, path, sparkle
 from toolkit.assets import ICON_SHEET, Frame, Picture
 from toolkit.palette import CARD_RED, CREAM, INK, NIGHT, PANEL, darker, lighter
 from toolkit.svg import document, group, linear, place, radial, shadow, stroke, text
@@ -16,17 +16,29 @@ def gamepad():
 
 def dice():
     def die(spots, colour):
-        return group(box(-18, -18, 36, 36, linear("#ffffff", "#e9dfc9"), 8), dots(spots, 3.6, colour), filter=shadow(1.5, 1.5))
+        return group(
+            box(-18, -18, 36, 36, linear("#ffffff", "#e9dfc9"), 8), dots(spots, 3.6, colour), filter=shadow(1.5, 1.5)
+        )
 
-    return (place(-17, -12, die([(-9, -9), (0, 0), (9, 9)], CARD_RED), rotate=-16)
-            + place(17, 14, die([(-9, -9), (9, -9), (0, 0), (-9, 9), (9, 9)], INK), rotate=14))
+    return place(-17, -12, die([(-9, -9), (0, 0), (9, 9)], CARD_RED), rotate=-16) + place(
+        17, 14, die([(-9, -9), (9, -9), (0, 0), (-9, 9), (9, 9)], INK), rotate=14
+    )
 
 
 def blocks():
     def block(column, row, colour):
-        return place(column * 21 - 31, row * 21 - 31, box(0, 0, 20, 20, darker(colour, 0.2), 4), box(1.5, 1, 17, 16, linear(lighter(colour, 0.35), colour), 3))
+        return place(
+            column * 21 - 31,
+            row * 21 - 31,
+            box(0, 0, 20, 20, darker(colour, 0.2), 4),
+            box(1.5, 1, 17, 16, linear(lighter(colour, 0.35), colour), 3),
+        )
 
-    pieces = {"#ffc23d": ((0, 1), (0, 2), (1, 2)), "#4ad0f0": ((1, 1), (2, 1), (2, 2)), "#ff6f91": ((1, -0.2), (2, -0.2))}
+    pieces = {
+        "#ffc23d": ((0, 1), (0, 2), (1, 2)),
+        "#4ad0f0": ((1, 1), (2, 1), (2, 2)),
+        "#ff6f91": ((1, -0.2), (2, -0.2)),
+    }
     return group((block(*cell, colour) for colour, cells in pieces.items() for cell in cells), filter=shadow(1.5, 1.5))
 
 
@@ -41,9 +53,14 @@ def icon(emblem, colour):
 def news(emblem, colour):
     rays = around(14, path("M0 0L-40-340H40Z", "#ffffff", opacity=0.07))
     glints = [sparkle(*glint, CREAM) for glint in ((-150, -60, 14), (160, -30, 18), (-120, 50, 9), (125, -90, 8))]
-    return document(NEWS_WIDTH, NEWS_HEIGHT, box(0, 0, NEWS_WIDTH, NEWS_HEIGHT, radial(lighter(colour, 0.1), darker(colour, 0.45), radius=0.8)),
-                    place(NEWS_WIDTH / 2, 128, rays, glow(0, 0, 170, "#ffffff", 0.4), glints, place(0, 0, emblem(), scale=2.6)),
-                    box(110, 246, 260, 48, NIGHT, 24, opacity=0.7), text("MẪU · SAMPLE", NEWS_WIDTH / 2, 280, 28, fill=CREAM))
+    return document(
+        NEWS_WIDTH,
+        NEWS_HEIGHT,
+        box(0, 0, NEWS_WIDTH, NEWS_HEIGHT, radial(lighter(colour, 0.1), darker(colour, 0.45), radius=0.8)),
+        place(NEWS_WIDTH / 2, 128, rays, glow(0, 0, 170, "#ffffff", 0.4), glints, place(0, 0, emblem(), scale=2.6)),
+        box(110, 246, 260, 48, NIGHT, 24, opacity=0.7),
+        text("MẪU · SAMPLE", NEWS_WIDTH / 2, 280, 28, fill=CREAM),
+    )
 
 
 def frames():

@@ -9,10 +9,26 @@ from toolkit.svg import document, group, linear, place, text
 
 SIZE = 128
 
-DYES = {"red": "#dd3d4a", "orange": "#f58a35", "yellow": "#ffc83d", "lime": "#93cf4f", "green": "#2f9e62",
-        "mint": "#6ed6b0", "teal": "#1fa5a8", "sky": "#62bdf2", "blue": "#3672d4", "navy": "#263a68",
-        "lilac": "#ad94f0", "purple": "#7a48bd", "pink": "#f78fb5", "coral": "#ff8672", "white": "#fbfaf6",
-        "straw": "#e8c274", "leather": "#96592f", "coal": "#343a4d"}
+DYES = {
+    "red": "#dd3d4a",
+    "orange": "#f58a35",
+    "yellow": "#ffc83d",
+    "lime": "#93cf4f",
+    "green": "#2f9e62",
+    "mint": "#6ed6b0",
+    "teal": "#1fa5a8",
+    "sky": "#62bdf2",
+    "blue": "#3672d4",
+    "navy": "#263a68",
+    "lilac": "#ad94f0",
+    "purple": "#7a48bd",
+    "pink": "#f78fb5",
+    "coral": "#ff8672",
+    "white": "#fbfaf6",
+    "straw": "#e8c274",
+    "leather": "#96592f",
+    "coal": "#343a4d",
+}
 
 # The number is the picture's file name. Trinkets and a beard may follow the hat.
 CAST = """
@@ -84,9 +100,15 @@ def _portrait(backdrop, *figure):
 
 def avatar(backdrop, skin, jaw, hair, colour, eyes, mouth, clothes, hat, *extras):
     beard = next((extra for extra in extras if extra not in TRINKETS), "")
-    return _portrait(DYES[backdrop], hair_behind(hair, colour), neck(skin), _worn(CLOTHES, clothes),
-                     head(skin, jaw, hair, colour, eyes, mouth, beard),
-                     [TRINKETS[extra] for extra in extras if extra != beard], _worn(HATS, hat))
+    return _portrait(
+        DYES[backdrop],
+        hair_behind(hair, colour),
+        neck(skin),
+        _worn(CLOTHES, clothes),
+        head(skin, jaw, hair, colour, eyes, mouth, beard),
+        [TRINKETS[extra] for extra in extras if extra != beard],
+        _worn(HATS, hat),
+    )
 
 
 def unknown():

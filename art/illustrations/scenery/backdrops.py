@@ -15,8 +15,16 @@ HAZE = "#8fb0e8"
 
 
 def _night(horizon):
-    return group(box(0, 0, WIDTH, horizon + 1, linear((0, "#09142a"), (0.4, "#15305a"), (0.72, "#2f4c86"), (0.9, "#6a5c9c"), (1, "#c9809a"))),
-                 stars(1, WIDTH, horizon - 100, 420))
+    return group(
+        box(
+            0,
+            0,
+            WIDTH,
+            horizon + 1,
+            linear((0, "#09142a"), (0.4, "#15305a"), (0.72, "#2f4c86"), (0.9, "#6a5c9c"), (1, "#c9809a")),
+        ),
+        stars(1, WIDTH, horizon - 100, 420),
+    )
 
 
 def _route(outline):
@@ -27,15 +35,36 @@ def lobby():
     near = "#14254a"
     shore = group(
         skyline(3, WIDTH, SHORE, (50, 125), (26, 44), "#2a3c73", 0.14),
-        place(300, SHORE, landmarks.iron_tower("#0f1b40"), scale=1.55), place(1120, SHORE, landmarks.needle("#13214a"), scale=1.15),
-        place(1232, SHORE - 14, landmarks.big_wheel("#8296d4"), scale=1.3), place(1410, SHORE - 8, landmarks.casino("#2c3a78", "#c9a05a", "#b8955a"), scale=1.15),
+        place(300, SHORE, landmarks.iron_tower("#0f1b40"), scale=1.55),
+        place(1120, SHORE, landmarks.needle("#13214a"), scale=1.15),
+        place(1232, SHORE - 14, landmarks.big_wheel("#8296d4"), scale=1.3),
+        place(1410, SHORE - 8, landmarks.casino("#2c3a78", "#c9a05a", "#b8955a"), scale=1.15),
         place(120, SHORE - 8, landmarks.pagoda("#2c3a78", near, LAMP), scale=1.3),
-        skyline(8, WIDTH, SHORE, (14, 46), (24, 46), near, 0.3), place(750, SHORE + 4, landmarks.suspension_bridge("#0f1d3d"), scale=1.35))
-    clouds = [cloud(*placing) for placing in ((330, 232, 1.15, HAZE, 0.4), (90, 300, 1.4, HAZE, 0.25, True), (1290, 290, 1.3, HAZE, 0.28),
-                                        (760, 150, 1.5, HAZE, 0.14, True), (1430, 150, 1, HAZE, 0.2), (620, 370, 1.8, HAZE, 0.2), (980, 340, 1.3, HAZE, 0.2, True))]
-    return group(_night(SHORE), moon(278, 178, 40), clouds, _route("M330 330Q700 150 1130 200"), place(1205, 186, airliner(), scale=0.68, rotate=-11),
-                 water(2, WIDTH, SHORE, HEIGHT - SHORE, ("#33406f", NIGHT), shore, LAMP), shore,
-                 box(0, SHORE, WIDTH, HEIGHT - SHORE, linear((0, NIGHT, 0), (1, NIGHT, 0.75))))
+        skyline(8, WIDTH, SHORE, (14, 46), (24, 46), near, 0.3),
+        place(750, SHORE + 4, landmarks.suspension_bridge("#0f1d3d"), scale=1.35),
+    )
+    clouds = [
+        cloud(*placing)
+        for placing in (
+            (330, 232, 1.15, HAZE, 0.4),
+            (90, 300, 1.4, HAZE, 0.25, True),
+            (1290, 290, 1.3, HAZE, 0.28),
+            (760, 150, 1.5, HAZE, 0.14, True),
+            (1430, 150, 1, HAZE, 0.2),
+            (620, 370, 1.8, HAZE, 0.2),
+            (980, 340, 1.3, HAZE, 0.2, True),
+        )
+    ]
+    return group(
+        _night(SHORE),
+        moon(278, 178, 40),
+        clouds,
+        _route("M330 330Q700 150 1130 200"),
+        place(1205, 186, airliner(), scale=0.68, rotate=-11),
+        water(2, WIDTH, SHORE, HEIGHT - SHORE, ("#33406f", NIGHT), shore, LAMP),
+        shore,
+        box(0, SHORE, WIDTH, HEIGHT - SHORE, linear((0, NIGHT, 0), (1, NIGHT, 0.75))),
+    )
 
 
 def _cloud_bank(seed, top, size, lit, dark):
@@ -54,12 +83,30 @@ def _cloud_bank(seed, top, size, lit, dark):
 
 def splash():
     horizon = 540
-    towers = group(skyline(4, WIDTH, horizon + 10, (40, 105), (22, 38), "#46508f", 0.2), place(400, horizon, landmarks.iron_tower("#16224f"), scale=1.15),
-                   place(1100, horizon - 10, landmarks.big_wheel("#9aa6e0"), scale=1.05), place(1250, horizon, landmarks.needle("#1c2a5c")),
-                   place(240, horizon - 20, landmarks.pagoda("#36427f", "#1f2b5c", LAMP), scale=1.1))
-    banks = [_cloud_bank(i, horizon + 4 + 34 * i, 28 + 8 * i, mix("#b79ccf", "#2c4685", i / 3), mix("#5f66a8", "#0f1e40", i / 3)) for i in range(4)]
-    return group(_night(horizon + 20), glow(750, 270, 420, "#4f86e0", 0.5), moon(430, 118, 50), cloud(1240, 250, 1.4, HAZE, 0.3), cloud(350, 176, 1.3, HAZE, 0.4, True),
-                 _route("M408 352Q520 200 760 190Q880 182 968 150"), place(1062, 122, airliner(), scale=0.9, rotate=-16), towers, banks)
+    towers = group(
+        skyline(4, WIDTH, horizon + 10, (40, 105), (22, 38), "#46508f", 0.2),
+        place(400, horizon, landmarks.iron_tower("#16224f"), scale=1.15),
+        place(1100, horizon - 10, landmarks.big_wheel("#9aa6e0"), scale=1.05),
+        place(1250, horizon, landmarks.needle("#1c2a5c")),
+        place(240, horizon - 20, landmarks.pagoda("#36427f", "#1f2b5c", LAMP), scale=1.1),
+    )
+    banks = [
+        _cloud_bank(
+            i, horizon + 4 + 34 * i, 28 + 8 * i, mix("#b79ccf", "#2c4685", i / 3), mix("#5f66a8", "#0f1e40", i / 3)
+        )
+        for i in range(4)
+    ]
+    return group(
+        _night(horizon + 20),
+        glow(750, 270, 420, "#4f86e0", 0.5),
+        moon(430, 118, 50),
+        cloud(1240, 250, 1.4, HAZE, 0.3),
+        cloud(350, 176, 1.3, HAZE, 0.4, True),
+        _route("M408 352Q520 200 760 190Q880 182 968 150"),
+        place(1062, 122, airliner(), scale=0.9, rotate=-16),
+        towers,
+        banks,
+    )
 
 
 def files():

@@ -32,8 +32,11 @@ MINI_WIDTH, MINI_HEIGHT = 240, 136
 
 def _felt(table):
     rim_shadow = [band(RIM, "#000000", width, opacity=0.06) for width in range(6, 40, 7)]
-    return group(plate(RIM, radial((0, table.lit_felt), (1, table.dark_felt), radius=0.62)),
-                 group(table.motif(table.ink), opacity=table.ink_opacity, clip_path=clip(plate(RIM, "#000"))), rim_shadow)
+    return group(
+        plate(RIM, radial((0, table.lit_felt), (1, table.dark_felt), radius=0.62)),
+        group(table.motif(table.ink), opacity=table.ink_opacity, clip_path=clip(plate(RIM, "#000"))),
+        rim_shadow,
+    )
 
 
 def scene(table):
@@ -50,6 +53,13 @@ def files():
 
 def frames():
     for number, table in enumerate(TABLES, 1):
-        drawing = place(MINI_WIDTH / 2, MINI_HEIGHT / 2, scene(table), scale=0.185,
-                        clip_path=clip(box(0, 0, MINI_WIDTH, MINI_HEIGHT, "#000", 12)))
-        yield Frame(ICON_SHEET, f"ui/ImageLobbyScene/image_mini_table_{number}.png", document(MINI_WIDTH, MINI_HEIGHT, drawing))
+        drawing = place(
+            MINI_WIDTH / 2,
+            MINI_HEIGHT / 2,
+            scene(table),
+            scale=0.185,
+            clip_path=clip(box(0, 0, MINI_WIDTH, MINI_HEIGHT, "#000", 12)),
+        )
+        yield Frame(
+            ICON_SHEET, f"ui/ImageLobbyScene/image_mini_table_{number}.png", document(MINI_WIDTH, MINI_HEIGHT, drawing)
+        )

@@ -36,4 +36,6 @@ def along(inset, count, *ornaments):
     step = (4 * HALF_STRAIGHT + 2 * math.pi * radius) / count
     half = [_station(i * step, radius) for i in range(count // 2)]
     stations = half + [(-x, -y, heading + 180) for x, y, heading in half]
-    return group(place(x, y, ornaments[i % len(ornaments)], rotate=heading) for i, (x, y, heading) in enumerate(stations))
+    return group(
+        place(x, y, ornaments[i % len(ornaments)], rotate=heading) for i, (x, y, heading) in enumerate(stations)
+    )
