@@ -31,13 +31,11 @@ bool canBeTouched(const Node& node) {
     return node.isRunning() && node.isTouchEnabled() && node.isShown();
 }
 
-/// The ancestors of the first claimant that follow its touch without having claimed it, the nearest first.
+/// The ancestors of the first claimant that follow its touch, the nearest first.
 std::vector<RefPtr<Node>> onlookers(const std::vector<RefPtr<Node>>& claimants) {
     std::vector<RefPtr<Node>> found;
     for (Node* node = claimants.empty() ? nullptr : claimants.front()->getParent(); node; node = node->getParent()) {
-        if (node->isTouchEnabled() && std::ranges::count(claimants, node, &RefPtr<Node>::get) == 0) {
-            found.emplace_back(node);
-        }
+        if (node->isTouchEnabled()) found.emplace_back(node);
     }
     return found;
 }
@@ -162,7 +160,9 @@ void InputDispatcher::continueTouch(TouchPhase phase, Vec2 location) {
 
     for (const auto& node : ancestors) {
         if (!node->isRunning() || !node->onDescendantTouch(touch, phase)) continue;
-        for (const auto& claimant : claimants) tell(*claimant, TouchPhase::Cancelled, touch);
+        for (const auto& claimant : claimants) {
+            if (claimant != node) tell(*claimant, TouchPhase::Cancelled, touch);
+        }
         claimants_ = {node};
         return;
     }

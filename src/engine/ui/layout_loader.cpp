@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr float kLargestFontSize = 1000;
+
 /// Calls the setter when the file gives a value.
 template <class Object, class Setter, class Value>
 void set(Object& object, Setter setter, const std::optional<Value>& value) {
@@ -131,8 +133,8 @@ FontStyle readFont(KeyReader& keys) {
     if (const auto file = keys.text("font")) {
         font = file->ends_with(".ttf") ? FontStyle{*file} : fonts().loadStyle(*file);
     }
-    font.size = keys.number("fontSize").value_or(font.size);
-    font.outline = keys.number("outline").value_or(font.outline);
+    font.size = std::clamp(keys.number("fontSize").value_or(font.size), 1.f, kLargestFontSize);
+    font.outline = std::clamp(keys.number("outline").value_or(font.outline), 0.f, font.size);
     font.outlineColor = keys.color("outlineColor").value_or(font.outlineColor);
     return font;
 }

@@ -130,9 +130,6 @@ void ScrollView::glide(float seconds) {
 // Touch
 
 bool ScrollView::onDescendantTouch(Touch& touch, TouchPhase phase) {
-    // The cancellation that a take-over causes is the descendant's alone.
-    if (finger_ == Finger::Dragging && phase == TouchPhase::Cancelled) return false;
-    const RefPtr<Node> keepAlive = this;
     track(touch, phase);
     return finger_ == Finger::Dragging;
 }

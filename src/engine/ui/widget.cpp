@@ -59,7 +59,6 @@ void Widget::onExit() {
 }
 
 void Widget::deliver(const Touch& touch, TouchPhase phase) {
-    const RefPtr<Widget> keepAlive = this;
     pressed_ = phase == TouchPhase::Began || (phase == TouchPhase::Moved && hitTest(touch.location));
     react(touch, phase);
     notify(touchHandler_, phase);

@@ -12,15 +12,6 @@ using testing::ElementsAre;
 
 constexpr Vec2 kMiddle{400, 300};
 
-/// Counts how often it is drawn.
-class Row : public Layout {
-public:
-    mutable int draws = 0;
-
-protected:
-    void draw(Canvas&, const DrawState&) const override { ++draws; }
-};
-
 /// A list of 400 x 300 with ten rows of 300 x 90, 10 apart; a button fills the left half of each.
 class ListViewTest : public UiTest {
 protected:
@@ -28,7 +19,7 @@ protected:
         list->setItemMargin(10);
         list->onItemSelected([this](int index) { selected.push_back(index); });
         for (int index = 0; index < 10; ++index) {
-            const auto row = create<Row>();
+            const auto row = create<DrawProbe>();
             row->setContentSize({300, 90});
             auto* button = row->addChild(create<Button>());
             button->setContentSize({150, 90});
@@ -42,7 +33,7 @@ protected:
     static constexpr float kEnd = 690;
     static constexpr Vec2 kOnButton{300, 300};
     ListView* list = add<ListView>({400, 300}, kMiddle);
-    std::vector<Row*> rows;
+    std::vector<DrawProbe*> rows;
     std::vector<int> selected;
     std::vector<int> clicked;
 };
@@ -67,6 +58,15 @@ TEST_F(ListViewTest, TapSelectsWhoeverTookItAndADragOnlyScrolls) {
     tap({300, 100});
     EXPECT_THAT(selected, ElementsAre(1, 0, 2));
     EXPECT_THAT(clicked, ElementsAre(1, 2));
+}
+
+TEST_F(ListViewTest, AButtonThatLetsTouchesThroughChangesNothing) {
+    rows[1]->getChildren().front()->setSwallowTouches(false);
+    tap(kOnButton);
+    slide(kOnButton, {0, 112});
+    EXPECT_NEAR(list->getScrollOffset(), 100, 0.5f);
+    EXPECT_THAT(selected, ElementsAre(1));
+    EXPECT_THAT(clicked, ElementsAre(1));
 }
 
 TEST_F(ListViewTest, CoastsAfterAFlingAndComesToRestWithinItsEnds) {

@@ -4,6 +4,19 @@
 
 namespace engine {
 
+/// Notes how, and how often, it is drawn.
+class DrawProbe : public Node {
+public:
+    mutable DrawState last;
+    mutable int draws = 0;
+
+protected:
+    void draw(Canvas&, const DrawState& state) const override {
+        last = state;
+        ++draws;
+    }
+};
+
 /// The engine, with the finger's longer gestures.
 class UiTest : public EngineTest {
 protected:

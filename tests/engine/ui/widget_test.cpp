@@ -24,7 +24,6 @@ TEST_F(WidgetTest, ReleaseInsideClicksAndOutsideCancels) {
 
     touchDown(kSpot);
     EXPECT_TRUE(button->isPressed());
-    EXPECT_EQ(button->getScale(), 1);
     touchMove({600, 300});
     EXPECT_FALSE(button->isPressed());
     touchUp({600, 300});
@@ -34,6 +33,29 @@ TEST_F(WidgetTest, ReleaseInsideClicksAndOutsideCancels) {
     EXPECT_EQ(clicks, 1);
     using enum TouchPhase;
     EXPECT_THAT(phases, ElementsAre(Began, Moved, Cancelled, Began, Ended));
+}
+
+TEST_F(WidgetTest, PressedAndDisabledButtonsLookDifferentButKeepTheirProperties) {
+    auto* button = add<Button>({200, 80}, kSpot);
+    button->setCascadeColor(true);
+    const auto* caption = button->addChild(create<DrawProbe>());
+    const auto look = [&] {
+        director().draw();
+        return caption->last;
+    };
+    EXPECT_EQ(look().color, kWhite);
+
+    touchDown(kSpot);
+    const DrawState pressed = look();
+    EXPECT_NE(pressed.color, kWhite);
+    EXPECT_LT(pressed.transform.a, 1);
+    EXPECT_NEAR((pressed.transform.apply(Vec2{100, 40}) - kSpot).length(), 0, 0.01f);
+    EXPECT_EQ(button->getScale(), 1);
+    EXPECT_EQ(button->getColor(), kWhite);
+    touchUp(kSpot);
+
+    button->setEnabled(false);
+    EXPECT_LT(look().color.r, pressed.color.r);
 }
 
 TEST_F(WidgetTest, DisabledWidgetsLetTheTouchThrough) {
