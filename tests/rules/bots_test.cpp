@@ -26,7 +26,8 @@ TEST_F(Bots, HaveGoldInProportionToTheBetOrTheFee) {
     for (const SvrBotData& bot : SvrBotHelper::getBotInfo(200, kTable, {})) {
         EXPECT_TRUE(bot.money >= 200'000 && bot.money <= 500'000 && std::fmod(bot.money, 1000) == 0) << bot.money;
     }
-    for (const SvrBotData& bot : SvrBotHelper::getBotInfo(200, {.bet = 1, .isJackpot = true, .jackpotFee = 50'000}, {})) {
+    for (const SvrBotData& bot :
+         SvrBotHelper::getBotInfo(200, {.bet = 1, .isJackpot = true, .jackpotFee = 50'000}, {})) {
         EXPECT_TRUE(bot.money >= 15e6 && bot.money <= 50e6 && std::fmod(bot.money, 50'000) == 0) << bot.money;
     }
     EXPECT_EQ(SvrBotHelper::changeBot({.bet = 1e14}, {}).money, 999'999'999'999'999);
@@ -36,7 +37,8 @@ TEST_F(Bots, HaveGoldInProportionToTheBetOrTheFee) {
 TEST_F(Bots, AvoidTheAvatarsAtTheTable) {
     for (int visit = 0; visit < 100; ++visit) {
         std::set<std::string> avatars{"BotAvatar/54.png"};
-        for (const SvrBotData& bot : SvrBotHelper::getBotInfo(3, kTable, {"BotAvatar/54.png"})) avatars.insert(bot.avatar);
+        for (const SvrBotData& bot : SvrBotHelper::getBotInfo(3, kTable, {"BotAvatar/54.png"}))
+            avatars.insert(bot.avatar);
         ASSERT_EQ(avatars.size(), 4u);
     }
 }
@@ -47,7 +49,8 @@ TEST_F(Bots, RemoteListsOfTheWrongShapeAreSkippedEntryByEntry) {
         std::string name;
         std::string avatar;
     } cases[] = {
-        {R"({"list_name":[1,"Ba",null],"list_nick_name":[[],"Tư"],"list_avata":[{},"taken.png"]})", "Ba Tư", "taken.png"},
+        {R"({"list_name":[1,"Ba",null],"list_nick_name":[[],"Tư"],"list_avata":[{},"taken.png"]})", "Ba Tư",
+         "taken.png"},
         {R"({"list_name":["Ba"],"list_nick_name":7,"list_avata":[]})", "Ba Lạ", "BotAvatar/1.png"},
         {"[1,2]", "Khách Lạ", "BotAvatar/1.png"},
         {"{", "Khách Lạ", "BotAvatar/1.png"},
@@ -69,7 +72,8 @@ TEST_F(Bots, RemoteStrategyKeepsTheLastSoundRowOfEachTriple) {
     const BotStrategy& strategy = SvrBotHelper::getBotStrategyData();
     EXPECT_EQ(strategy.point({FullHouse, Flush, HighCard}), 4);
     EXPECT_EQ(strategy.point({ThreeOfAKind, OnePair, HighCard}), 0);
-    EXPECT_EQ(aiBotHand(cards("Ah As Qh Qs 7c 7d 2c 3d 4h 8s 9c Td Kc")), cards("Ah As 4h 3d 2c  Qh Qs Td 9c 8s  7d 7c Kc"));
+    EXPECT_EQ(aiBotHand(cards("Ah As Qh Qs 7c 7d 2c 3d 4h 8s 9c Td Kc")),
+              cards("Ah As 4h 3d 2c  Qh Qs Td 9c 8s  7d 7c Kc"));
 }
 
 TEST_F(Bots, PickAtRandomBetweenEquallyGoodTriples) {
@@ -101,7 +105,8 @@ TEST_F(Bots, ThePackagedDataIsComplete) {
         for (int middle = 0; middle <= bottom; ++middle) {
             for (const int top : {0, 1, 3}) {
                 const CategoryTriple triple{CardHand{bottom}, CardHand{middle}, CardHand{top}};
-                EXPECT_TRUE(top > middle || SvrBotHelper::getBotStrategyData().point(triple) >= 1) << bottom << middle << top;
+                EXPECT_TRUE(top > middle || SvrBotHelper::getBotStrategyData().point(triple) >= 1)
+                    << bottom << middle << top;
             }
         }
     }
@@ -116,7 +121,8 @@ TEST_F(Bots, OutscoreTheGreedyArrangement) {
         const HandCombines greedy = getHandCombines(simpleBotHand(deal[0]));
         for (const int seat : {1, 2, 3}) {
             const HandCombines opponent = getHandCombines(simpleBotHand(deal[seat]));
-            gain += getPoints(compareHandCombineCards(bot, opponent)) - getPoints(compareHandCombineCards(greedy, opponent));
+            gain += getPoints(compareHandCombineCards(bot, opponent)) -
+                    getPoints(compareHandCombineCards(greedy, opponent));
         }
     }
     EXPECT_GE(gain / (3 * kDeals), 1.4);

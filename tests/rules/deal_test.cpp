@@ -49,8 +49,8 @@ TEST_F(Dealing, OnlyTheFirstTenMatchesAreSparedCostlyDeals) {
             const Deal deal = checkDealCard(4, matchCount, money, 1000);
             int points = 0;
             for (const int seat : {1, 2, 3}) {
-                points += getPoints(
-                    compareHandCombineCards(getHandCombines(aiBotHand(deal[0])), getHandCombines(aiBotHand(deal[seat]))));
+                points += getPoints(compareHandCombineCards(getHandCombines(aiBotHand(deal[0])),
+                                                            getHandCombines(aiBotHand(deal[seat]))));
             }
             count += points <= limit;
         }
