@@ -1,19 +1,18 @@
 #pragma once
 
+#include "core/singleton.h"
+
 namespace tresk {
 
 /// The game server inside the app: it answers the client's requests as a remote one would.
-class ServerOffline {
+class ServerOffline : public Singleton<ServerOffline> {
 public:
-    /// Creating the server loads its tables and registers it for the requests.
-    static ServerOffline* getInstance();
     /// Also forgets everything that the services hold in memory.
     static void destroyInstance();
 
+    /// Loads the server's tables and registers for the requests.
     ServerOffline();
     ~ServerOffline();
-    ServerOffline(const ServerOffline&) = delete;
-    ServerOffline& operator=(const ServerOffline&) = delete;
 
     /// Sets up a fresh install, and opens every city unless remote configuration says otherwise.
     void resetUserData();

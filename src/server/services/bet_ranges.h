@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tresk {
@@ -15,7 +16,7 @@ using BracketTable = std::map<int, std::map<int, GoldBrackets>>;
 inline constexpr int kStandardRule = 0;
 
 /// Skips whatever has the wrong shape, and rows with an amount that is negative or above the gold ceiling.
-BracketTable parseBracketTable(const std::string& text);
+BracketTable loadBracketTable(std::string_view remoteKey, std::string_view fileName);
 /// The city's brackets, else those of city 1, else none.
 const GoldBrackets& bracketsFor(const BracketTable& table, int rule, int city);
 /// The list of the highest bracket that the gold reaches; empty when it reaches none.

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "core/game_types.h"
 #include "server/services/bet_ranges.h"
 
 namespace tresk {
+
+inline constexpr int kJackpotCity = static_cast<int>(CityType::Jackpot);
 
 /// The terms of the jackpot room.
 struct JackpotRequire {
@@ -19,8 +22,6 @@ inline JackpotRequire s_jackpotRequire;
 
 /// Who may enter the jackpot room, and what a round costs there.
 namespace SvrJackpot {
-
-inline constexpr int kCity = 4;
 
 void initJackpot();
 JackpotRequire* getJackpotRequire();

@@ -11,8 +11,8 @@ struct LevelExp {
 /// The player's level and the experience gathered inside it.
 namespace SvrLevel {
 
+/// Settles the level of a player who has none stored yet.
 void initLevelExp();
-void clearLevelTable();
 LevelExp getLevelExp(int level);
 
 /// A player without a stored level gets the one that the matches won and lost so far are worth.

@@ -1,0 +1,172 @@
+#include "server/services/svr_mailbox.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "bridge/remote_config.h"
+#include "core/encoded_storage.h"
+#include "core/globals.h"
+#include "core/json_builder.h"
+#include "core/time.h"
+#include "server/server_offline.h"
+#include "server/services/svr_log.h"
+#include "server/services/svr_user_profile.h"
+
+namespace tresk::SvrMailbox {
+namespace {
+
+using namespace GameUtils;
+using namespace JsonHelper;
+using Keys = std::vector<std::string>;
+
+constexpr std::string_view kLocalMailFile = "mblocal";
+constexpr std::string_view kClaimedFile = "mbcdata";
+/// The newest claims are also kept in the store, where they outlive the loss or the trimming of the file.
+constexpr std::string_view kRecentClaimsKey = "mailbox_checked";
+constexpr std::size_t kRecentClaims = 20;
+constexpr int kDefaultClaimLimit = 100;
+/// A trim goes this far below the limit, so that it is not due again at the very next claim.
+constexpr int kTrimMargin = 10;
+
+constexpr std::string_view kGift = "reward";
+
+JsonValue readFile(std::string_view name) {
+    return parseStringToJson(readStringFromFileDecode(name, "[]"));
+}
+
+void writeFile(std::string_view name, const JsonValue& content) {
+    writeStringToFileEncode(name, convertDocumentToString(content));
+}
+
+// The claimed gifts
+
+std::string keyOf(const MailboxData& letter) {
+    return letter.type + '_' + letter.id;
+}
+
+bool contains(const Keys& keys, const std::string& key) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+JsonValue newest(const Keys& keys, std::size_t count) {
+    return toJson(std::span(keys).last(std::min(count, keys.size())));
+}
+
+Keys getMailboxCheckedList() {
+    Keys keys = toStrings(readFile(kClaimedFile));
+    for (const std::string& key : toStrings(parseStringToJson(getStringForKeyUserDefault(kRecentClaimsKey)))) {
+        if (!contains(keys, key)) keys.push_back(key);
+    }
+    std::erase(keys, "");
+    return keys;
+}
+
+void setMailboxChecked(const MailboxData& letter) {
+    Keys keys = toStrings(readFile(kClaimedFile));
+    keys.push_back(keyOf(letter));
+    writeFile(kClaimedFile, toJson(keys));
+    setStringForKeyUserDefault(kRecentClaimsKey, convertDocumentToString(newest(keys, kRecentClaims)));
+}
+
+void removeOldMailboxChecked() {
+    const Keys keys = getMailboxCheckedList();
+    const int limit = RemoteConfig::getInteger("function_mailbox_checked_limit", kDefaultClaimLimit);
+    if (limit >= kTrimMargin && std::ssize(keys) > limit) writeFile(kClaimedFile, newest(keys, limit - kTrimMargin));
+}
+
+// The letters
+
+MailboxData readLetter(const JsonValue& letter) {
+    const auto json = [&](std::string_view member) { return convertValueToString(getValue(letter, member)); };
+    return {.id = getString(letter, "id"),
+            .type = getString(letter, "type"),
+            .version = getInt(letter, "version", 0),
+            .title = json("title"),
+            .content = json("content"),
+            .fullContent = json("full_content"),
+            .reward = json("reward"),
+            .data = getString(letter, "data"),
+            .local = getBool(letter, "local", false),
+            .startAt = getDouble(letter, "start_at", 0),
+            .endAt = getDouble(letter, "end_at", 0)};
+}
+
+bool isValidMailboxReward(const MailboxData& letter) {
+    return letter.type == kGift && !letter.id.empty() && !letter.reward.empty() && letter.reward != "[]";
+}
+
+bool isValidMailbox(const MailboxData& letter, const Keys& claimed) {
+    const auto now = static_cast<double>(getCurrentTime());
+    if (letter.version > s_versionCode || letter.startAt > now || (letter.endAt > 0 && letter.endAt < now))
+        return false;
+    if (letter.type == kGift) return isValidMailboxReward(letter) && !contains(claimed, keyOf(letter));
+    if (letter.type == "update") {
+        return !letter.data.empty() &&
+               SvrUserProfile::getVersionCode() < std::strtoll(letter.data.c_str(), nullptr, 10);
+    }
+    return letter.type != "function" || letter.data != "ads_killer";
+}
+
+void removeMailLocal(const MailboxData& letter) {
+    const JsonValue letters = readFile(kLocalMailFile);
+    JsonArray kept;
+    for (const JsonValue& other : elements(letters)) {
+        if (getString(other, "id") != letter.id || getString(other, "type") != letter.type) kept.add(other);
+    }
+    writeFile(kLocalMailFile, kept);
+}
+
+/// The values of a gift's gold items, in order.
+std::vector<double> goldIn(const MailboxData& gift) {
+    const JsonValue items = parseStringToJson(gift.reward);
+    std::vector<double> values;
+    for (const JsonValue& item : elements(items)) {
+        if (getString(item, "type") == "money") values.push_back(getDouble(item, "value", 0));
+    }
+    return values;
+}
+
+bool claimMailboxRewards(const std::vector<double>& gold) {
+    bool paid = false;
+    for (const double value : gold) {
+        if (value <= 0) continue;
+        SvrUserProfile::setMoney(MoneyReason::kClaimMailboxReward, value);
+        ServerOffline::_getBonusGold = paid = true;
+    }
+    return paid;
+}
+
+}  // namespace
+
+std::vector<MailboxData> getMailboxList() {
+    if (!RemoteConfig::getBoolean("function_mailbox_enable", true)) return {};
+    const Keys claimed = getMailboxCheckedList();
+    const JsonValue sources[] = {readFile(kLocalMailFile),
+                                 getRemoteDocument("function_mailbox_data", "list_mailboxs.json")};
+    std::vector<MailboxData> letters;
+    for (const JsonValue& source : sources) {
+        for (const JsonValue& letter : elements(source)) {
+            if (letter.IsObject()) letters.push_back(readLetter(letter));
+        }
+    }
+    std::erase_if(letters, [&](const MailboxData& letter) { return !isValidMailbox(letter, claimed); });
+    std::ranges::stable_sort(letters, std::greater(), &MailboxData::startAt);
+    return letters;
+}
+
+std::optional<double> claimGift(std::string_view type, std::string_view id) {
+    const auto gift = std::ranges::find_if(
+        _listMailbox, [&](const MailboxData& letter) { return letter.type == type && letter.id == id; });
+    if (gift == _listMailbox.end() || !isValidMailboxReward(*gift)) return std::nullopt;
+
+    removeOldMailboxChecked();
+    const std::vector<double> gold = goldIn(*gift);
+    if (!claimMailboxRewards(gold)) return std::nullopt;
+    setMailboxChecked(*gift);
+    if (gift->local) removeMailLocal(*gift);
+    _listMailbox = getMailboxList();
+    return gold.front();
+}
+
+}  // namespace tresk::SvrMailbox
