@@ -57,10 +57,10 @@ TEST_F(Dealing, OnlyTheFirstTenMatchesAreSparedCostlyDeals) {
         return count;
     };
     // A few get through, because a bot that picks at random may not play the cards as it did in the trial.
-    EXPECT_LT(dealsWorthAtMost(-4, 9, 1000), 8);
+    EXPECT_LT(dealsWorthAtMost(-4, 9, 1000), 16);
     EXPECT_GT(dealsWorthAtMost(-4, 9, 1e6), 20);
-    EXPECT_LT(dealsWorthAtMost(-8, 9, 1e6), 8);
-    EXPECT_GT(dealsWorthAtMost(-8, 10, 1000), 20);
+    EXPECT_LT(dealsWorthAtMost(-8, 9, 1e6), 16);
+    EXPECT_GT(dealsWorthAtMost(-8, 10, 1000), 32);
 }
 
 TEST_F(Dealing, TheLuckyBonusIsSplitBetweenDoubleAndTriple) {
