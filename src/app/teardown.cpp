@@ -6,6 +6,8 @@
 #include "core/text_manager.h"
 #include "core/transport.h"
 #include "rules/svr_bot_helper.h"
+#include "server/match/tresk_game_match_manager.h"
+#include "server/server_offline.h"
 
 namespace tresk {
 
@@ -13,6 +15,8 @@ void Instance::destroyInstance() {
     MessageHandler::destroyInstance();
     TextManager::destroyInstance();
     NotificationManager::destroyInstance();
+    ServerOffline::destroyInstance();
+    TreskGameMatchManager::destroyInstance();
     AdapterClientServer::destroyInstance();
     SvrBotHelper::reset();
     resetGlobals();

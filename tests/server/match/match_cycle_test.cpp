@@ -1,0 +1,235 @@
+#include "core/encoded_storage.h"
+#include "rules/game_rule_helper.h"
+#include "rules/scoring.h"
+#include "server/services/svr_level.h"
+#include "tests/server/match/match_test.h"
+
+namespace tresk {
+namespace {
+
+using JsonHelper::getArray;
+using JsonHelper::getDouble;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MatchCycle : public MatchTest {
+protected:
+    /// What the player won by the scores in the results, before the prize multiplier.
+    static double winnings(const JsonValue& results, double bet = kBet) {
+        const int allWinSeat = intOf(results, "bonus_all_win_idx");
+        double total = 0;
+        int seat = 1;
+        for (const JsonValue& bot : getArray(results, "list_bot_data")) {
+            const bool doubled = allWinSeat == 0 || allWinSeat == seat++;
+            total += SvrHelper::getPoints(intsOf(bot, "results")) * bet * (doubled ? 2 : 1);
+        }
+        return total;
+    }
+
+    /// Closes the app, opens it again and lets the splash screen's request settle what is owed.
+    void reopen() {
+        restartGame();
+        startServer();
+        MessageSender::requestLoadSavedMatch();
+        frames();
+    }
+};
+
+TEST_F(MatchCycle, PushesComeInOrderAndTheLastHandStartsTheResults) {
+    flyTo(1);
+    const CardList hand = deal();
+    EXPECT_THAT(takeIds(), ElementsAre(2, 2, 25, 102));
+    EXPECT_EQ(lastText(MessageID::BotsSeated), R"({"message_id":2,"list_bot":[]})");
+    MessageSender::requestSendCards(hand);
+    wait(2.9f);
+    EXPECT_THAT(takeIds(), IsEmpty());
+    wait(4.2f);
+    EXPECT_THAT(takeIds(), ElementsAre(104, 105));
+
+    const CardList next = deal();
+    wait(60);
+    EXPECT_THAT(takeIds(), ElementsAre(2, 25, 102, 104));
+    MessageSender::requestSendCards(next);
+    frames();
+    EXPECT_THAT(takeIds(), ElementsAre(105));
+}
+
+TEST_F(MatchCycle, TheGoldAddsUpOverAVisitToEveryOrdinaryCity) {
+    for (const int city : {1, 2, 3}) {
+        flyTo(city);
+        playWith(kFoul);
+        for (int match = 1; match < 40; ++match) {
+            const double playerBefore = gold();
+            const double botsBefore = totalMoney(last(MessageID::Results), "list_bot_data");
+            const JsonValue& results = finishWith(deal());
+            ASSERT_EQ(std::ssize(getArray(results, "list_bot_data")), city);
+
+            const double multiplier = getDouble(last(MessageID::BonusMultiplier), "bonus_multi", 0);
+            EXPECT_EQ(getDouble(results, "bonus_multi", -1), multiplier);
+            EXPECT_EQ(gold(), playerBefore + winnings(results) * multiplier);
+            EXPECT_EQ(moneyOf(results), gold());
+            EXPECT_EQ(totalMoney(results, "list_bot_data"), botsBefore - winnings(results));
+        }
+        EXPECT_EQ(SvrUserProfile::getMatchCount(city), 40);
+        EXPECT_EQ(ServerOffline::_matchCountPerOneTimeEnterRoom, 40);
+        leave();
+    }
+}
+
+TEST_F(MatchCycle, ThePlayerIsDealtASpecialInItsOrderAndAnyOtherHandGreedily) {
+    join({.bet = kBet, .botCount = 1});
+    int specials = 0;
+    for (int i = 0; i < 600; ++i) {
+        const CardList hand = deal();
+        Combination dealt = hand;
+        dealt.insert(dealt.begin(), intOf(last(MessageID::Deal), "special_combine"));
+        const Combination special = GameRuleHelper::getSpecialTreskCombination(hand);
+        if (special.empty()) {
+            ASSERT_EQ(dealt.front(), -1);
+            ASSERT_EQ(hand, GameRuleHelper::simpleCardOnHand(hand));
+        } else {
+            ASSERT_EQ(dealt, special);
+            ++specials;
+        }
+    }
+    EXPECT_GT(specials, 0);
+
+    takeIds();
+    wait(kLongestThinking);
+    EXPECT_THAT(takeIds(), ElementsAre(104)) << "only the bot of the last deal is still thinking";
+}
+
+TEST_F(MatchCycle, ASweepOfAFullTableIsDoubledAndThenMultiplied) {
+    join({.cityId = 3, .bet = kBet, .botCount = 3, .multiplyBonuses = {{3, 1}}});
+    const JsonValue& results = playWith(cards("Ah Kh Qh Jh Th  9s 9c 9d 9h 2s  8s 8c 8d"));
+    EXPECT_EQ(intOf(results, "bonus_all_win_idx"), 0);
+    EXPECT_EQ(getDouble(results, "bonus_all_win", 0), 2);
+    EXPECT_THAT(intsOf(getArray(results, "list_bot_data")[0], "results"), ElementsAre(5, 5, 2, 2));
+    EXPECT_EQ(JsonHelper::convertValueToString(JsonHelper::getValue(results, "hand_player")),
+              "[[51,47,43,39,35,31,30,29,28,0,26,25,24],[9,7,3]]");
+    EXPECT_EQ(gold(), kGold + 3 * 24 * kBet * 2 * 3);
+}
+
+TEST_F(MatchCycle, WinsGiveExperienceAndLossesAreMultipliedToo) {
+    join({.bet = kBet, .botCount = 1, .multiplyBonuses = {{2, 1}}});
+    const JsonValue& won = playWith(kDragon);
+    EXPECT_EQ(SvrLevel::getLevelExp(SvrLevel::getLevel()).total + SvrLevel::getLevelExp(), 15);
+    EXPECT_EQ(intOf(won, "level_exp"), SvrLevel::getLevelExp());
+    EXPECT_EQ(intOf(won, "next_exp"), SvrLevel::getLevelExp(intOf(won, "level") + 1).need);
+    EXPECT_EQ(ServerOffline::_winBetMultiple, 32);
+    EXPECT_EQ(ServerOffline::_consecutiveWin, 1);
+
+    playWith(kFoul);
+    playWith(kFoul);
+    EXPECT_EQ(gold(), kGold + (16 - 6 - 6) * kBet * 2);
+    EXPECT_EQ(SvrLevel::getLevelExp(), intOf(won, "level_exp"));
+    EXPECT_EQ(ServerOffline::_winBetMultiple, 0);
+    EXPECT_EQ(ServerOffline::_consecutiveWin, 0);
+    EXPECT_EQ(ServerOffline::_consecutiveLose, 2);
+    EXPECT_EQ(SvrUserProfile::getCountWinMatchUser(), 1);
+    EXPECT_EQ(SvrUserProfile::getCountLoseMatchUser(), 2);
+}
+
+TEST_F(MatchCycle, OnlyABrokeBotIsReplaced) {
+    join({.cityId = 2, .bet = kBet, .botCount = 2});
+    std::vector<int> broke;
+    for (int match = 0; match < 60 && broke.empty(); ++match) {
+        const auto bots = getArray(playWith(kDragon), "list_bot_data");
+        EXPECT_TRUE(getArray(last(MessageID::BotsSeated), "list_bot").empty());
+        for (const int bot : {0, 1}) {
+            if (moneyOf(bots[bot]) == 0) broke.push_back(bot);
+        }
+    }
+    ASSERT_EQ(broke.size(), 1u);
+    deal();
+    const auto seated = getArray(last(MessageID::BotsSeated), "list_bot");
+    ASSERT_EQ(seated.size(), 1u);
+    EXPECT_EQ(intOf(seated[0], "index"), broke.front());
+    EXPECT_GE(moneyOf(seated[0]), 200 * kBet);
+}
+
+TEST_F(MatchCycle, AHandThatIsNotThirteenCardIdsStartsNoResults) {
+    flyTo(1);
+    const CardList hand = deal();
+    wait(kLongestThinking);
+    for (const std::string_view last : {"", ",52", ",-1", ",4000000000", ",12.5", ",null", R"(,"x",12)", ",12,13"}) {
+        ClientManager::sendMessage(JsonHelper::parseStringToJson(
+            fmt::format(R"({{"message_id":106,"hand_cards":[0,1,2,3,4,5,6,7,8,9,10,11{}]}})", last)));
+    }
+    ClientManager::sendMessage(Message(MessageID::SendCardsRequest));
+    ClientManager::sendMessage(Message(MessageID::SendCardsRequest).add("hand_cards", 13));
+    frames();
+    EXPECT_EQ(count(MessageID::Results), 0);
+
+    finishWith(hand);
+    EXPECT_EQ(count(MessageID::Results), 1);
+    playWith(CardList(kHandSize, 7));
+    EXPECT_EQ(count(MessageID::Results), 2) << "one card thirteen times is scored, and does no harm";
+}
+
+TEST_F(MatchCycle, ALateReadyDoesNotReopenASettledMatch) {
+    flyTo(1);
+    playWith(kDragon);
+    const double settled = gold();
+    MessageSender::requestReady();
+    finishWith(kDragon);
+    leave();
+    reopen();
+    EXPECT_EQ(count(MessageID::Results), 1);
+    EXPECT_EQ(gold(), settled);
+}
+
+TEST_F(MatchCycle, LeavingCostsTheBetOnlyDuringAMatchAndSilencesTheTable) {
+    flyTo(3);
+    leave();
+    EXPECT_EQ(gold(), kGold);
+
+    flyTo(3);
+    deal();
+    takeIds();
+    MessageSender::requestSendCards(kDragon);
+    leave();
+    leave();
+    MessageSender::requestStartGame();
+    wait(kLongestThinking);
+    EXPECT_THAT(takeIds(), ElementsAre(101));
+    EXPECT_EQ(gold(), kGold - kBet);
+
+    reopen();
+    EXPECT_EQ(gold(), kGold - 4 * kBet) << "the dealt match is still owed";
+}
+
+TEST_F(MatchCycle, AMatchAbandonedByClosingTheAppIsChargedOnce) {
+    join({.cityId = 2, .bet = 5000, .botCount = 2, .multiplyBonuses = {{2, 1}}});
+    deal();
+    EXPECT_TRUE(store().getBool("has_saved_match", false));
+    EXPECT_EQ(GameUtils::getStringForKeyUserDefault("saved_match_data"),
+              R"({"match_data":{"city_id":2,"table_id":0,"bet":5000.0,"bonus_multi":2.0}})");
+    reopen();
+    reopen();
+    EXPECT_EQ(gold(), kGold - 3 * 5000);
+}
+
+TEST_F(MatchCycle, AVisitEndsWhenThePlayerHasLessThanAThousand) {
+    flyTo(1);
+    setGold(1000);
+    playWith(kFoul);
+    EXPECT_EQ(gold(), 0);
+    setGold(999);
+    takeIds();
+    MessageSender::requestStartGame();
+    wait(1);
+    EXPECT_THAT(takeIds(), ElementsAre(101));
+    EXPECT_EQ(gold(), 999);
+}
+
+TEST_F(MatchCycle, JoiningAgainWithoutLeavingBeginsAFreshVisit) {
+    flyTo(3);
+    deal();
+    flyTo(1);
+    playWith(kDragon);
+    EXPECT_THAT(takeIds(), ElementsAre(2, 2, 25, 102, 104, 105));
+}
+
+}  // namespace
+}  // namespace tresk
