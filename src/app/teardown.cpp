@@ -8,6 +8,7 @@
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
+#include "table_view/card_store.h"
 
 namespace tresk {
 
@@ -18,6 +19,7 @@ void Instance::destroyInstance() {
     ServerOffline::destroyInstance();
     TreskGameMatchManager::destroyInstance();
     AdapterClientServer::destroyInstance();
+    CardStore::destroyInstance();
     SvrBotHelper::reset();
     resetGlobals();
 }
