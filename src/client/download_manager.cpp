@@ -1,0 +1,85 @@
+#include "client/download_manager.h"
+
+#include <md5.h>
+
+#include "engine/net/http_client.h"
+#include "engine/render/image.h"
+#include "engine/storage/files.h"
+
+namespace tresk {
+namespace {
+
+std::string escapeSpaces(std::string_view url) {
+    std::string escaped;
+    for (const char& c : url) escaped += c == ' ' ? "%20" : std::string_view(&c, 1);
+    return escaped;
+}
+
+/// Names the picture in the texture cache and on disk.
+std::string keyOf(const std::string& url) {
+    char digest[MD5_DIGEST_STRING_LENGTH];
+    return MD5Data(reinterpret_cast<const std::uint8_t*>(url.data()), url.size(), digest);
+}
+
+std::filesystem::path fileOf(const std::string& key) {
+    return files().getWritablePath() / "DownloadFolder" / (key + ".png");
+}
+
+std::optional<Image> decode(const std::optional<std::string>& bytes) {
+    return bytes ? Image::decode(*bytes) : std::nullopt;
+}
+
+Texture* findCached(const std::string& key) {
+    if (Texture* texture = textures().find(key)) return texture;
+    const std::optional<Image> saved = decode(readWholeFile(fileOf(key)));
+    return saved ? textures().add(key, *saved) : nullptr;
+}
+
+}  // namespace
+
+void DownloadManager::downloadImage(Sprite* sprite, std::string_view url, std::string_view placeholder, Size size) {
+    forget(sprite);
+    if (SpriteFrame* frame = spriteFrames().find(placeholder); frame && sprite) {
+        sprite->setFrame(frame);
+        sprite->scaleToSize(size);
+    }
+
+    const Waiter waiter{sprite, size};
+    const std::string escaped = escapeSpaces(url);
+    if (!isWebUrl(escaped)) return waiter.finish(nullptr);
+    if (Texture* texture = findCached(keyOf(escaped))) return waiter.finish(texture);
+
+    const auto [entry, isFirst] = waiting_.try_emplace(escaped);
+    entry->second.push_back(waiter);
+    if (!isFirst) return;
+    http().get(escaped, [escaped](const std::optional<std::string>& body) {
+        if (DownloadManager* manager = findInstance()) manager->onImageDownloadCompleted(escaped, body);
+    });
+}
+
+void DownloadManager::forget(const Sprite* sprite) {
+    for (auto& [url, waiters] : waiting_) {
+        std::erase_if(waiters, [sprite](const Waiter& waiter) { return waiter.sprite.get() == sprite; });
+    }
+}
+
+void DownloadManager::onImageDownloadCompleted(const std::string& url, const std::optional<std::string>& body) {
+    Texture* texture = nullptr;
+    if (const std::optional<Image> image = decode(body)) {
+        const std::string key = keyOf(url);
+        // A picture that cannot be saved is still shown; the next run fetches it again.
+        image->savePng(fileOf(key));
+        texture = textures().add(key, *image);
+    }
+    if (const auto entry = waiting_.extract(url)) {
+        for (const Waiter& waiter : entry.mapped()) waiter.finish(texture);
+    }
+}
+
+void DownloadManager::Waiter::finish(Texture* texture) const {
+    if (!sprite) return;
+    if (texture) sprite->setFrame(create<SpriteFrame>(texture));
+    sprite->scaleToSize(size);
+}
+
+}  // namespace tresk

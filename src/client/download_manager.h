@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/scene/sprite.h"
+
+namespace tresk {
+
+/// Puts pictures from the web onto sprites. It tries the texture cache, then its folder of saved pictures, and only
+/// then the network, where one request serves every sprite that waits for the address.
+class DownloadManager : public Singleton<DownloadManager> {
+public:
+    /// Shows the placeholder frame, if there is one, until the picture arrives, and keeps it if none does; either is
+    /// scaled to `size`. Only http and https are fetched. Without a sprite it only fills the caches.
+    void downloadImage(Sprite* sprite, std::string_view url, std::string_view placeholder, Size size);
+    /// A picture that is still on its way no longer goes to this sprite.
+    void forget(const Sprite* sprite);
+
+private:
+    struct Waiter {
+        RefPtr<Sprite> sprite;
+        Size size;
+
+        /// Null for a failure.
+        void finish(Texture* texture) const;
+    };
+
+    void onImageDownloadCompleted(const std::string& url, const std::optional<std::string>& body);
+
+    std::map<std::string, std::vector<Waiter>> waiting_;
+};
+
+}  // namespace tresk

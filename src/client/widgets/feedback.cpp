@@ -1,0 +1,30 @@
+#include "client/widgets/feedback.h"
+
+namespace tresk {
+namespace {
+
+constexpr float kBadgeScale = 0.8f;
+constexpr float kPressedScale = 0.95f;
+constexpr float kPressSeconds = 0.1f;
+constexpr int kPressTag = 950;
+
+}  // namespace
+
+void showNoticeBadge(Node& owner, bool on, int bounces) {
+    Node* badge = owner.find("ImageNotify");
+    badge->stopAllActions();
+    badge->setVisible(on);
+    if (!on) return;
+    const Action bounce = sequence(easeElasticOut(scaleTo(1, kBadgeScale)), scaleTo(0.1f, kBadgeScale / 2));
+    badge->run(sequence(repeat(bounce, bounces), scaleTo(0.1f, kBadgeScale)));
+}
+
+void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap) {
+    if (phase == TouchPhase::Moved) return;
+    Action motion = easeExponentialOut(scaleTo(kPressSeconds, phase == TouchPhase::Began ? kPressedScale : 1));
+    if (phase == TouchPhase::Ended && afterTap) motion = sequence(motion, call(std::move(afterTap)));
+    panel.stopAction(kPressTag);
+    panel.run(motion, kPressTag);
+}
+
+}  // namespace tresk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "bridge/prelude.h"
+#include "engine/scene/node.h"
+
+/// Small animations that draw the eye or answer a finger.
+namespace tresk {
+
+/// Hides the owner's "ImageNotify", or shows it and lets it bounce that many times.
+void showNoticeBadge(Node& owner, bool on, int bounces = 2);
+
+/// For a panel's touch handler: it sinks under the finger and springs back. After a touch that ended on it,
+/// `afterTap` runs once it is back.
+void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap = {});
+
+}  // namespace tresk

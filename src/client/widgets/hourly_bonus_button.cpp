@@ -1,0 +1,96 @@
+#include "client/widgets/hourly_bonus_button.h"
+
+#include <algorithm>
+
+#include "client/ad_offers.h"
+#include "client/layout_helpers.h"
+#include "client/user_data.h"
+#include "core/message_sender.h"
+#include "core/money.h"
+#include "core/text_manager.h"
+#include "core/time.h"
+#include "engine/ui/text.h"
+
+namespace tresk {
+namespace {
+
+enum ActionTag { kCountDownTag, kSlideTag, kPopTag };
+
+constexpr float kPopSeconds = 0.2f;
+constexpr float kPopScale = 1.1f;
+constexpr float kSlidePause = 0.2f;
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kSlideOvershoot = 100;
+constexpr float kSecondsAway = 2;
+
+}  // namespace
+
+HourlyBonusButton::HourlyBonusButton(Node& root, bool pressedZoom)
+    : button_(root.find<Button>("ButtonHourlyBonus")), home_(button_->getPosition()), scale_(button_->getScale()) {
+    button_->setPressedZoom(pressedZoom);
+    button_->find<Text>("BMLabelCountDown")->setText("");
+    onButtonClick(button_, MessageSender::requestHourlyBonus);
+    changeLanguage();
+}
+
+bool HourlyBonusButton::onHourlyBonusData(const JsonValue& reply) {
+    readyTime_ = JsonHelper::getDouble(reply, "count_down_time", 0);
+    amount_ = JsonHelper::getDouble(reply, "free_money", 0);
+    if (JsonHelper::getInt(reply, "result", 0) != 1) {
+        setState(secondsLeft() <= 0 ? State::Ready : State::Counting);
+        return false;
+    }
+    button_->stopAction(kSlideTag);
+    button_->setPosition(home_);
+    button_->run(slide(home_ + Vec2{button_->getContentSize().width + kSlideOvershoot, 0}, 0), kSlideTag);
+    return true;
+}
+
+void HourlyBonusButton::onRewardTaken() {
+    setState(State::Counting);
+    button_->stopAction(kSlideTag);
+    button_->run(sequence(delay(kSecondsAway), slide(home_, kOpaque)), kSlideTag);
+    showInterstitialAfterReward("");
+    if (UserData::getInstance().isEnableLocalNotification()) MessageSender::requestLocalNotificationData();
+}
+
+void HourlyBonusButton::setState(State state) {
+    const bool ready = state == State::Ready;
+    const bool shown = state != State::Hidden;
+    button_->stopAction(kCountDownTag);
+    button_->setVisible(shown);
+    button_->setEnabled(ready);
+    for (const char* name : {"PanelParticle", "BMLabelGetNow", "ImgGet"}) button_->find(name)->setVisible(ready);
+    for (const char* name : {"BMLabelTitle", "BMLabelCountDown"}) button_->find(name)->setVisible(!ready);
+    button_->find<Text>("BMLabelMoney")->setText(GameUtils::MoneyFormat(amount_, "+"));
+    showSecondsLeft();
+
+    if (ready) {
+        button_->stopAction(kPopTag);
+        button_->run(sequence(easeBackOut(scaleTo(kPopSeconds, scale_ * kPopScale)), scaleTo(kPopSeconds, scale_)),
+                     kPopTag);
+    } else if (shown) {
+        const auto tick = [this] { secondsLeft() >= 0 ? showSecondsLeft() : setState(State::Ready); };
+        button_->run(repeatForever(sequence(delay(1), call(tick))), kCountDownTag);
+    }
+}
+
+void HourlyBonusButton::changeLanguage() {
+    button_->find<Text>("BMLabelTitle")->setText(text(TextId::HourlyBonus));
+    button_->find<Text>("BMLabelGetNow")->setText(text(TextId::ClaimNow));
+}
+
+double HourlyBonusButton::secondsLeft() const {
+    return readyTime_ - static_cast<double>(GameUtils::getCurrentTime());
+}
+
+void HourlyBonusButton::showSecondsLeft() {
+    button_->find<Text>("BMLabelCountDown")->setText(GameUtils::getTimeTextFromNumber(std::max(secondsLeft(), 0.0)));
+}
+
+Action HourlyBonusButton::slide(Vec2 target, int opacity) const {
+    return sequence(delay(kSlidePause),
+                    spawn(easeBackInOut(moveTo(kSlideSeconds, target)), fadeTo(kSlideSeconds, opacity)));
+}
+
+}  // namespace tresk

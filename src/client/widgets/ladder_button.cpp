@@ -1,0 +1,60 @@
+#include "client/widgets/ladder_button.h"
+
+#include <algorithm>
+
+#include "client/layout_helpers.h"
+#include "core/message_sender.h"
+#include "core/text_manager.h"
+#include "core/time.h"
+#include "engine/ui/text.h"
+
+namespace tresk {
+namespace {
+
+constexpr float kSquashSeconds = 0.4f;
+constexpr float kGlowTurnSeconds = 20;
+/// Longer than any screen stays open, and still fits a float.
+constexpr double kLongestWait = 365.0 * kSecondsPerDay;
+
+/// `scale` is the box's own, at rest.
+void setPulsing(Node& button, Vec2 scale, bool pulsing) {
+    Node* box = button.find("ImageBox");
+    box->stopAllActions();
+    box->setScale(scale.x, scale.y);
+    if (pulsing) {
+        box->run(repeatForever(sequence(scaleTo(kSquashSeconds, scale.x * 1.1f, scale.y * 0.9f),
+                                        scaleTo(kSquashSeconds, scale.x * 0.9f, scale.y * 1.1f))));
+    }
+    for (Node* glow : {button.find("ImageGlow0"), button.find("ImageGlow1")}) {
+        glow->stopAllActions();
+        glow->setVisible(pulsing);
+        if (pulsing) glow->run(repeatForever(rotateBy(kGlowTurnSeconds, 360)));
+    }
+}
+
+}  // namespace
+
+LadderButton::LadderButton(Node& root, std::string_view videoButtonName)
+    : button_(root.find<Widget>("ButtonVideoBonusReward")), videoButton_(root.find(videoButtonName)) {
+    const Node* box = button_->find("ImageBox");
+    boxScale_ = {box->getScaleX(), box->getScaleY()};
+    button_->setVisible(false);
+    onButtonClick(button_, MessageSender::requestVideoRewardInfo);
+    changeLanguage();
+}
+
+void LadderButton::onVideoRewardEnable(bool enabled, double availableAt) {
+    button_->setVisible(enabled);
+    videoButton_->setVisible(!enabled);
+    setPulsing(*button_, boxScale_, false);
+    if (!enabled || availableAt < 0) return;
+    const double wait = std::clamp(availableAt - static_cast<double>(GameUtils::getCurrentTime()), 0.0, kLongestWait);
+    button_->run(sequence(delay(static_cast<float>(wait)),
+                          call([button = button_, scale = boxScale_] { setPulsing(*button, scale, true); })));
+}
+
+void LadderButton::changeLanguage() {
+    button_->find<Text>("TextBMMesage")->setText(text(TextId::LadderButton));
+}
+
+}  // namespace tresk
