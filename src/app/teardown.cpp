@@ -1,5 +1,12 @@
 #include "app/teardown.h"
 
+#include "client/ads_manager.h"
+#include "client/download_manager.h"
+#include "client/loading_layer.h"
+#include "client/native_callback.h"
+#include "client/scene_manager.h"
+#include "client/sound_manager.h"
+#include "client/user_data.h"
 #include "core/event_bus.h"
 #include "core/globals.h"
 #include "core/message_handler.h"
@@ -8,18 +15,24 @@
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
-#include "table_view/card_store.h"
 
 namespace tresk {
 
 void Instance::destroyInstance() {
+    LoadingLayer::destroyInstance();
+    UserData::destroyInstance();
+    SceneManager::destroyInstance();
+    ServerOffline::destroyInstance();
     MessageHandler::destroyInstance();
     TextManager::destroyInstance();
+    DownloadManager::destroyInstance();
+    SoundManager::destroyInstance();
     NotificationManager::destroyInstance();
-    ServerOffline::destroyInstance();
     TreskGameMatchManager::destroyInstance();
     AdapterClientServer::destroyInstance();
-    CardStore::destroyInstance();
+    NativeCallBack::destroyInstance();
+    AdsManager::destroyInstance();
+
     SvrBotHelper::reset();
     resetGlobals();
 }
