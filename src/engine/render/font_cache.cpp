@@ -1,6 +1,5 @@
 #include <rapidjson/document.h>
 
-#include <charconv>
 #include <map>
 
 #include "engine/platform/diagnostics.h"
@@ -13,17 +12,6 @@ namespace engine {
 namespace {
 
 constexpr double kLargestFontSize = 1000;
-
-/// "#rrggbb" or "#rrggbbaa".
-std::optional<Color> parseHexColor(std::string text) {
-    if (text.size() == 7) text += "ff";
-    if (text.size() != 9 || text.front() != '#') return std::nullopt;
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    const auto channel = [&](int shift) { return static_cast<std::uint8_t>(value >> shift); };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
-}
 
 bool readLength(const rapidjson::Value& value, float& length) {
     if (!value.IsNumber() || value.GetDouble() < 0 || value.GetDouble() > kLargestFontSize) return false;
@@ -43,7 +31,7 @@ std::optional<FontStyle> parseStyle(const std::string& text) {
     if (file.HasMember("outline") && !readLength(file["outline"], style.outline)) return std::nullopt;
     if (file.HasMember("outlineColor")) {
         const rapidjson::Value& value = file["outlineColor"];
-        const auto color = value.IsString() ? parseHexColor(value.GetString()) : std::nullopt;
+        const auto color = value.IsString() ? parseColor(value.GetString()) : std::nullopt;
         if (!color) return std::nullopt;
         style.outlineColor = *color;
     }
