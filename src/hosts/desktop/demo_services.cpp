@@ -28,7 +28,7 @@ void reportFromAnotherThread(Args... callbackAndArguments) {
 
 void showInterstitial(bool, std::string place) {
     StandIn& sheet = StandIn::open("DemoInterstitial", say("Quảng cáo xen kẽ", "Interstitial ad"), [place](bool) {
-        reportFromAnotherThread(CB_interstitialHide, place, true);
+        reportFromAnotherThread(NativeCallBack::interstitialHide, place, true);
     });
     sheet.setMessage(say("Trên điện thoại, một quảng cáo sẽ hiện ở đây.", "On a phone, an ad would be shown here."));
     sheet.setButtons(say("Đóng", "Close"));
@@ -37,7 +37,7 @@ void showInterstitial(bool, std::string place) {
 
 bool showRewardedVideo(int source) {
     StandIn& sheet = StandIn::open("DemoVideo", say("Video nhận thưởng", "Rewarded video"), [source](bool watched) {
-        if (watched) reportFromAnotherThread(CB_watchVideoCompleted, source);
+        if (watched) reportFromAnotherThread(NativeCallBack::watchVideoCompleted, source);
     });
     sheet.setMessage(say("Xem hết để nhận thưởng.\nBỏ qua thì không có thưởng.",
                          "Watch to the end for the reward.\nSkipping earns nothing."));
@@ -49,7 +49,7 @@ bool showRewardedVideo(int source) {
 void showReview(int, std::string) {
     // A store says that its sheet has closed, never what the player did there.
     StandIn& sheet = StandIn::open("DemoReview", say("Đánh giá trên cửa hàng", "Store review"),
-                                   [](bool) { reportFromAnotherThread(CB_completedAppReview); });
+                                   [](bool) { reportFromAnotherThread(NativeCallBack::completedAppReview); });
     sheet.setMessage(say("Trên điện thoại, cửa hàng sẽ mời bạn đánh giá ở đây. Không có gì được gửi đi.",
                          "On a phone, the store would ask for your rating here. Nothing is sent anywhere."));
     sheet.setButtons(say("Để sau", "Not now"), say("Đánh giá", "Rate"));
@@ -62,7 +62,8 @@ void showLeaderboard(std::string title, double score, double par) {
         double score;
         Color color = look::kCream;
     };
-    std::vector<Row> rows{{say("Bạn", "You"), score, look::kGold}, {"Demo A", 5 * par}, {"Demo B", 2 * par}, {"Demo C", par}};
+    std::vector<Row> rows{
+        {say("Bạn", "You"), score, look::kGold}, {"Demo A", 5 * par}, {"Demo B", 2 * par}, {"Demo C", par}};
     std::ranges::stable_sort(rows, std::greater(), &Row::score);
 
     StandIn& sheet = StandIn::open("DemoLeaderboard", std::move(title), nullptr);
@@ -116,7 +117,8 @@ void DemoServices::signIn() {
 
 void DemoServices::setSignedIn(bool signedIn) {
     isSignedIn_ = signedIn;
-    reportFromAnotherThread(signedIn ? CB_onPlayGameServiceSignedIn : CB_onPlayGameServiceSignedOut);
+    reportFromAnotherThread(signedIn ? NativeCallBack::onPlayGameServiceSignedIn
+                                     : NativeCallBack::onPlayGameServiceSignedOut);
 }
 
 }  // namespace tresk

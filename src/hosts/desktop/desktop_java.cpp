@@ -62,9 +62,10 @@ void DesktopJava::defineDevice() {
 
 void DesktopJava::defineSharingAndStore() {
     const auto copy = [this](std::string text) {
-        showToast(world_.copyToClipboard(text)
-                      ? say("Đã chép vào bộ nhớ tạm. Hãy dán để chia sẻ.", "Copied to the clipboard. Paste it to share.")
-                      : say("Không chép được vào bộ nhớ tạm.", "Could not copy to the clipboard."));
+        showToast(
+            world_.copyToClipboard(text)
+                ? say("Đã chép vào bộ nhớ tạm. Hãy dán để chia sẻ.", "Copied to the clipboard. Paste it to share.")
+                : say("Không chép được vào bộ nhớ tạm.", "Could not copy to the clipboard."));
     };
     methods_.define("AppActivity.copyToClipboard", copy);
     methods_.define("AppActivity.shareDataToMessenger", [copy](std::string, std::string message) { copy(message); });

@@ -37,9 +37,10 @@ void showUrl(Window& window, const std::string& url) {
 /// In both languages, since the player's choice was in the store.
 void tellOfDamagedStore(const std::filesystem::path& setAside) {
     fail(kProgramName, "the saved game was damaged and has been set aside as " + setAside.string());
-    showToast(fmt::format("Bản lưu bị hỏng và đã được cất thành {0}. Trò chơi bắt đầu lại từ đầu.\n"
-                          "The saved game was damaged and is kept as {0}. The game starts afresh.",
-                          setAside.filename().string()));
+    showToast(
+        fmt::format("Bản lưu bị hỏng và đã được cất thành {0}. Trò chơi bắt đầu lại từ đầu.\n"
+                    "The saved game was damaged and is kept as {0}. The game starts afresh.",
+                    setAside.filename().string()));
 }
 
 void tellOfFailedCommit(const std::string& problem) {

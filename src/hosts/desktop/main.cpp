@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
     bool fullscreen = false;
     addOptions(commandLine, options);
     commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    commandLine.footer("The game is saved in $XDG_DATA_HOME/tresk (~/.local/share/tresk) unless --data-dir is given.\n"
-                       "The mouse is the finger and Esc is the back key.");
+    commandLine.footer(
+        "The game is saved in $XDG_DATA_HOME/tresk (~/.local/share/tresk) unless --data-dir is given.\n"
+        "The mouse is the finger and Esc is the back key.");
     if (const auto exitCode = parseCommandLine(commandLine, argc, argv)) return *exitCode;
     if (options.dataDir.empty()) return fail(kProgramName, "HOME is not set: give a data folder with --data-dir");
     return play(options, fullscreen);

@@ -29,7 +29,8 @@ bool RemoteValues::isObject(std::string_view json) {
     // Text that does not parse gives an empty object too, so an empty one has to be spelled out.
     const JsonValue parsed = JsonHelper::parseStringToJson(json);
     std::string bare(json);
-    std::erase_if(bare, [](char character) { return std::string_view(" \t\r\n").find(character) != std::string::npos; });
+    std::erase_if(bare,
+                  [](char character) { return std::string_view(" \t\r\n").find(character) != std::string::npos; });
     return parsed.IsObject() && (!parsed.ObjectEmpty() || bare == "{}");
 }
 
