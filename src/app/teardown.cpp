@@ -15,6 +15,8 @@
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
+#include "table_view/card_result_node.h"
+#include "table_view/slot_manager.h"
 
 namespace tresk {
 
@@ -34,6 +36,8 @@ void Instance::destroyInstance() {
     AdsManager::destroyInstance();
 
     SvrBotHelper::reset();
+    SlotManager::destroyInstance();
+    GPTRCardResultNode::setSpeedRate(GPTRCardResultNode::kNormalSpeedRate);
     resetGlobals();
 }
 

@@ -1,0 +1,169 @@
+#include "client/sound_manager.h"
+#include "engine/director.h"
+#include "core/text_manager.h"
+#include "engine/scene/particle_system.h"
+#include "engine/ui/text.h"
+#include "table_view/card_layer.h"
+#include "table_view/money_box_node.h"
+#include "table_view/result_look.h"
+
+namespace tresk {
+namespace {
+
+constexpr int kMoneyBoxZ = 103;
+constexpr int kRoundBannerZ = 200;
+constexpr float kStakeScale = 0.8f;
+constexpr Vec2 kRoundBannerLift{0, 12};
+
+constexpr float kCrownSeconds = 3;
+constexpr float kPotToCentreSeconds = 2;
+constexpr float kPayOutSeconds = 5;
+constexpr float kGlowTurnSeconds = 15;
+
+void lightUp(Node& glow) {
+    glow.run(sequence(delay(0.1f), spawn(fadeTo(0.1f, glow.getOpacity()), scaleTo(0.1f, glow.getScale()))));
+    glow.run(repeatForever(rotateBy(kGlowTurnSeconds, 360)));
+    glow.setVisible(true);
+    glow.setScale(0);
+    glow.setOpacity(0);
+}
+
+}  // namespace
+
+// The start of a round
+
+void GPTRCardLayer::showGiveJackpotMoney(int position, double change) {
+    const SlotInfo* seat = SlotManager::getInstance().getSlotInfoByOrderIdx(position);
+    if (!seat) return;
+    jackpotGiven_ += change;
+
+    MoneyBoxNode* box = addMoneyBox(hud_.getPositionTextMoneyOnScreen(seat->getSlotIdx()));
+    box->setMinus(false);
+    box->setMoney(change);
+    box->setOpacity(150);
+    box->setScale(kStakeScale);
+    box->run(sequence(spawn(fadeIn(0.3f), easeExponentialOut(moveBy(0.3f, {0, 25}))),
+                      call([this, position] { hud_.updateMoney(position); }), delay(1),
+                      easeCubicOut(moveTo(0.75f, hud_.getPositionJackpotMoneyOnScreen()))));
+    box->run(sequence(delay(2), fadeOut(0.1f), removeSelf()));
+
+    // All the stakes fly together, so the player's paces what follows.
+    if (position != kMainPosition) return;
+    playSound(SoundEvent::JackpotStake);
+    run(sequence(delay(2.1f), call([this] { showPotGrowth(); }), delay(1), call([this] {
+                     scene_.updateRoundJackpot();
+                     playSound(SoundEvent::JackpotPotGrows);
+                 })));
+}
+
+void GPTRCardLayer::showPotGrowth() {
+    MoneyBoxNode* box = addMoneyBox(hud_.getPositionJackpotMoneyOnScreen());
+    box->setMoney(-std::exchange(jackpotGiven_, 0));
+    box->setScale(kStakeScale * 0.95f);
+    box->run(sequence(easeBackOut(scaleTo(0.3f, kStakeScale)), delay(0.5f), scaleTo(0.2f, 0), removeSelf()));
+}
+
+void GPTRCardLayer::showStartRoundEffect(int round) {
+    hud_.speedUpJackpotBackgroundAnimation(false);
+    const Node* model = hud_.getLayoutStartRound();
+    if (!model) return;
+
+    const RefPtr<Node> banner = clone(*model);
+    addToScene(banner.get(), director().getWinSize().center() + kRoundBannerLift, kRoundBannerZ);
+    banner->find<Text>("Label")->setText(text(round == 1 ? TextId::JackpotFirstRound : TextId::JackpotRound, round));
+    banner->setScale(0.5f);
+    banner->setOpacity(0);
+    banner->setVisible(false);
+    banner->run(sequence(delay(0.1f), show(), spawn(fadeIn(0.2f), scaleTo(0.2f, 1)),
+                         call([] { playSound(SoundEvent::JackpotRound); }), delay(2), fadeOut(0.2f), removeSelf()));
+}
+
+// The end of a round
+
+Action GPTRCardLayer::jackpotSteps() {
+    std::vector steps{delay(1)};
+    if (scene_.isWinConsecutiveFound()) {
+        steps.push_back(sequence(call([this] { scene_.updateUserRank1(); }), delay(kCrownSeconds)));
+    }
+    if (scene_.isResetJackpot()) steps.push_back(sequence(call([this] { scene_.resetJackpot(); }), delay(1)));
+    if (!jackpotInfo_.empty()) {
+        const Action claim = call([this] {
+            hud_.showJackpotRound(false);
+            hud_.runJackpotBackgroundAnimation(false);
+            showClaimJackpotEffect();
+        });
+        steps.push_back(sequence(call([this] { hud_.showEffectJackpotEndRound(); }), delay(kPotToCentreSeconds), claim,
+                                 delay(kPayOutSeconds), call([this] { scene_.onAllRoundCompleted(); })));
+    }
+    return sequence(std::move(steps));
+}
+
+void GPTRCardLayer::showWinConsecutive(int position, int streak) {
+    const Node* model = hud_.getLayoutWinConsecutiveTemplate();
+    if (!model) return;
+    const std::vector<Vec2>& starts = hud_.getListWinConsecutivePosition();
+    const Vec2 start = position >= 0 && position < std::ssize(starts) ? starts[position] : Vec2{};
+    const Vec2 target = hud_.getWinConsecutiveIconPosition(streak);
+
+    const Action land = call([this, position, streak] {
+        // A new holder clears the panel's crowns, so the crown is set second.
+        hud_.setRoundJackpotUser(SlotManager::getInstance().getSlotInfoByOrderIdx(position));
+        hud_.setRoundJackpotWinConsecutive(streak);
+        hud_.speedUpJackpotBackgroundAnimation(true);
+    });
+    Node* crown = addChild(clone(*model));
+    crown->setPins({});
+    crown->setPosition(convertToNodeSpace(start));
+    crown->setScale(0);
+    crown->setVisible(true);
+    crown->run(sequence(easeBackOut(scaleTo(0.25f, 1)), delay(0.75f),
+                        easeCircleOut(moveTo(0.7f, convertToNodeSpace(target))), delay(0.1f), land, removeSelf()));
+    lightUp(*crown->find("glow"));
+    playSound(SoundEvent::CrownAppears);
+}
+
+void GPTRCardLayer::showClaimJackpotEffect() {
+    if (jackpotInfo_.empty()) return;
+    hud_.setRoundJackpot(0, 0);
+    for (const TRJackpotInfo& winner : std::exchange(jackpotInfo_, {})) {
+        if (SlotInfo* seat = SlotManager::getInstance().getSlotInfo(winner.slotIndex)) payOut(winner, *seat);
+    }
+}
+
+void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
+    MoneyBoxNode* box = addMoneyBox(hud_.getPositionJackpotOnScreen());
+    box->setMoney(winner.money - seat.getMoney());
+    box->setOpacity(0);
+    box->setScale(0);
+    box->addChild(create<ParticleSystem>(ResultLook::kSmallBurst));
+
+    seat.setMoney(winner.money);
+    if (winner.orderIdx == kMainPosition) {
+        seat.setLevel(winner.level);
+        seat.setLevelCurrentExp(winner.levelExp);
+        seat.setLevelTotalExp(winner.nextExp);
+    }
+
+    const Action credit = call([this, position = winner.orderIdx] {
+        hud_.updateMoney(position);
+        playSound(SoundEvent::GoldCount);
+    });
+    box->run(sequence(spawn(fadeIn(0.3f), easeBackOut(scaleTo(0.3f, 1.2f))), delay(1),
+                      easeExponentialOut(moveTo(1, hud_.getPositionTextMoneyOnScreen(winner.slotIndex))),
+                      ResultLook::sinkIntoSeat(1.3f), credit, delay(0.2f), call([this] { hud_.updateLevel(); }),
+                      removeSelf()));
+}
+
+MoneyBoxNode* GPTRCardLayer::addMoneyBox(Vec2 position) {
+    const RefPtr<MoneyBoxNode> box = create<MoneyBoxNode>();
+    addToScene(box.get(), position, kMoneyBoxZ);
+    return box.get();
+}
+
+void GPTRCardLayer::addToScene(Node* node, Vec2 position, int zOrder) {
+    node->setPins({});
+    node->setPosition(position);
+    getParent()->addChild(node, zOrder);
+}
+
+}  // namespace tresk

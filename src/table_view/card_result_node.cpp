@@ -1,0 +1,255 @@
+#include "table_view/card_result_node.h"
+
+#include "client/sound_manager.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/text.h"
+#include "rules/game_rule_helper.h"
+#include "table_view/card.h"
+#include "table_view/result_effects.h"
+#include "table_view/result_look.h"
+
+namespace tresk {
+namespace {
+
+constexpr float kMainCardHeight = 104;
+constexpr float kOtherCardHeight = 80;
+/// How much of a card its neighbours in the row and in the column leave showing.
+constexpr float kColumnStep = 0.625f;
+constexpr float kRowStep = 0.6f;
+
+constexpr int kFocusZ = 5;
+constexpr int kStripZ = 10;
+constexpr int kEffectsZ = 200;
+constexpr int kRevealTag = 100;
+
+constexpr Color kStripText{255, 239, 208};
+constexpr Color kStripUndecided{77, 77, 77};
+constexpr Color kStripWon{85, 166, 24};
+constexpr Color kStripLost{187, 53, 57};
+constexpr float kStripPadding = 4;
+
+constexpr float kSpreadSeconds = 0.2f;
+constexpr float kPopSeconds = 0.07f;
+constexpr float kWonGrowth = 1.2f;
+/// How long a row's verdict shows, in units of the speed rate.
+constexpr float kVerdictTime = 1.2f;
+
+constexpr std::array kRowWonSounds{SoundEvent::Row1Won, SoundEvent::Row2Won, SoundEvent::Row3Won};
+constexpr std::array kRowLostSounds{SoundEvent::Row1Lost, SoundEvent::Row2Lost, SoundEvent::Row3Lost};
+
+constexpr int rowOf(int index) {
+    return index / kLongRowSize;
+}
+
+constexpr int columnOf(int index) {
+    return index % kLongRowSize;
+}
+
+/// A lower row lies over a higher one, and in a row each card over the one before it.
+constexpr int restingZ(int index) {
+    return columnOf(index) - kLongRowSize * rowOf(index);
+}
+
+template <class T>
+T entryOr(const std::vector<T>& list, int index, T fallback) {
+    return index < std::ssize(list) ? list[index] : fallback;
+}
+
+}  // namespace
+
+bool GPTRCardResultNode::init() {
+    for (Card*& card : cards_) card = addChild(create<Card>());
+
+    strip_ = addChild(create<ImageView>("ui/ImageGPTresk/BG_text_white.png"), kStripZ);
+    strip_->setName("Strip");
+    textResult_ = strip_->addChild(create<Text>(ResultLook::kFont));
+    textResult_->setName("TextCategory");
+    textResult_->setColor(kStripText);
+    textResult_->setScale(main_ ? 0.65f : 0.6f);
+
+    effects_ = addChild(create<ResultEffects>(main_), kEffectsZ);
+    reset();
+    return true;
+}
+
+void GPTRCardResultNode::reset() {
+    cardShown_ = false;
+    resultInfo_ = {};
+    stopAllActions();
+    setScale(1);
+    for (Card* card : cards_) {
+        card->reset();
+        card->setVisible(false);
+    }
+    strip_->stopAllActions();
+    strip_->setVisible(false);
+    effects_->clear();
+}
+
+// Laying out
+
+Size GPTRCardResultNode::cardSize() const {
+    return cards_.front()->getContentSize() * cardScale();
+}
+
+float GPTRCardResultNode::cardScale() const {
+    const float height = cards_.front()->getContentSize().height;
+    return height > 0 ? (main_ ? kMainCardHeight : kOtherCardHeight) / height : 1;
+}
+
+Vec2 GPTRCardResultNode::placeOf(int index) const {
+    const Size card = cardSize();
+    return {card.width * kColumnStep * static_cast<float>(columnOf(index) - kLongRowSize / 2),
+            card.height * kRowStep * static_cast<float>(rowOf(index) - kRowCount / 2)};
+}
+
+void GPTRCardResultNode::prepareCards() {
+    for (int index = 0; index < kHandSize; ++index) {
+        Card& card = *cards_[index];
+        card.reset();
+        card.setCardIndex(entryOr(resultInfo_.cards, index, -1));
+        card.setBack();
+        card.setLocalZOrder(restingZ(index));
+        card.setVisible(true);
+        card.setScale(cardScale());
+        card.setPosition(placeOf(index));
+    }
+}
+
+void GPTRCardResultNode::showCardPlaying() {
+    if (!cardShown_) prepareCards();
+}
+
+void GPTRCardResultNode::showCard(const std::vector<Vec2>& startPositions) {
+    if (std::exchange(cardShown_, true)) return;
+    prepareCards();
+    for (int index = 0; index < kHandSize; ++index) {
+        Card& card = *cards_[index];
+        card.open();
+        card.run(spawn(easeBackOut(moveTo(kSpreadSeconds, card.getPosition())), scaleTo(kSpreadSeconds, card.getScale())));
+        card.setPosition({});
+        if (startPositions.size() == kHandSize) {
+            card.setPosition(convertToNodeSpace(startPositions[index]));
+            card.setScale(1);
+        }
+    }
+    highlightCardHandRow();
+}
+
+std::span<Card* const> GPTRCardResultNode::cardsOfRow(int row) const {
+    return std::span(cards_).subspan(row * kLongRowSize, kRowSizes[row]);
+}
+
+void GPTRCardResultNode::highlightCardHandRow() {
+    if (resultInfo_.special != CardHand::None || resultInfo_.cards.size() < kHandSize) return;
+    for (int row = 0; row < kRowCount; ++row) {
+        const auto first = resultInfo_.cards.begin() + row * kLongRowSize;
+        if (GameRuleHelper::getCardHand({first, first + kRowSizes[row]}) < CardHand::FourOfAKind) continue;
+        for (Card* card : cardsOfRow(row)) card->setHighlightCard();
+    }
+}
+
+void GPTRCardResultNode::close() {
+    stopAllActions();
+    effects_->dismiss();
+    float start = 0;
+    for (Card* card : cards_) card->run(sequence(delay(start += 0.005f), moveTo(0.2f, {}), fadeOut(0.1f), hide()));
+    run(sequence(delay(2), call([this] { reset(); })));
+}
+
+// Comparing
+
+void GPTRCardResultNode::zoom() {
+    run(scaleTo(0.1f, 1.1f));
+}
+
+void GPTRCardResultNode::showSpecialHandResult(CardHand special) {
+    for (Card* card : cards_) card->setHighlightCard();
+    effects_->showSpecialHand(special);
+}
+
+void GPTRCardResultNode::showResultTypeEffect(ResultType type) {
+    effects_->showBanner(type);
+}
+
+void GPTRCardResultNode::showResult(bool wholeHand) {
+    if (wholeHand) {
+        revealWholeHand();
+    } else {
+        revealRow(0);
+    }
+}
+
+void GPTRCardResultNode::revealWholeHand() {
+    if (resultInfo_.special != CardHand::None) showSpecialHandResult(resultInfo_.special);
+    reportPoints(resultInfo_.sumOfRowScores(), 0);
+    run(sequence(delay(2), ending()));
+}
+
+void GPTRCardResultNode::revealRow(int row) {
+    if (row == kRowCount) {
+        const ResultType type = resultInfo_.resultType();
+        const Action banner = sequence(call([this, type] { showResultTypeEffect(type); }), delay(1));
+        return run(sequence(delay(1), type == ResultType::None ? delay(0) : banner, ending()));
+    }
+
+    const float speed = _compareSpeedRate;
+    const int points = entryOr(resultInfo_.rowScores, row, 0);
+    playSound(SoundEvent::RowReveal);
+    stepForward(row, points > 0, speed);
+    labelRow(row, points > 0, speed);
+    run(sequence(delay(0.1f + kVerdictTime * speed), call([this, points, row] { reportPoints(points, row); }),
+                 delay(speed), call([this, row] { revealRow(row + 1); })));
+}
+
+void GPTRCardResultNode::stepForward(int row, bool won, float speed) {
+    const float scale = cardScale();
+    const float pop = won ? kPopSeconds : 0;
+    int index = row * kLongRowSize;
+    for (Card* card : cardsOfRow(row)) {
+        card->stopAction(kRevealTag);
+        card->setLocalZOrder(kFocusZ);
+        card->run(sequence(delay(speed), scaleTo(pop, won ? scale * kWonGrowth : scale), delay(kVerdictTime * speed),
+                           call([card, z = restingZ(index++)] { card->setLocalZOrder(z); }), scaleTo(pop, scale)),
+                  kRevealTag);
+    }
+}
+
+void GPTRCardResultNode::labelRow(int row, bool won, float speed) {
+    textResult_->setText(GameRuleHelper::getCardHandAsString(entryOr(resultInfo_.rowHands, row, CardHand::None)));
+    fitStrip(row, 1);
+    strip_->setColor(kStripUndecided);
+    strip_->setVisible(true);
+
+    const Action verdict = call([this, row, won] {
+        fitStrip(row, won ? kWonGrowth : 1);
+        strip_->setColor(won ? kStripWon : kStripLost);
+    });
+    strip_->stopAllActions();
+    strip_->run(sequence(delay(won ? speed + kPopSeconds : speed), verdict, delay(kVerdictTime * speed), hide()));
+}
+
+/// The strip covers the lowest third of the row, whose cards are `growth` times their usual size.
+void GPTRCardResultNode::fitStrip(int row, float growth) {
+    const Vec2 first = placeOf(row * kLongRowSize);
+    const Vec2 last = placeOf(row * kLongRowSize + kRowSizes[row] - 1);
+    const Size card = cardSize() * growth;
+    const Size size{last.x - first.x + card.width, card.height / 3};
+    strip_->setContentSize(size);
+    strip_->setPosition({(first.x + last.x) / 2, first.y - size.height});
+    textResult_->setMaxWidth((size.width - kStripPadding) / textResult_->getScale());
+    textResult_->setPosition(size.center());
+}
+
+void GPTRCardResultNode::reportPoints(int points, int row) {
+    if (addScoreCallback_) addScoreCallback_(points);
+    if (main_) playSound((points > 0 ? kRowWonSounds : kRowLostSounds)[row]);
+}
+
+Action GPTRCardResultNode::ending() {
+    return sequence(spawn(scaleTo(0.1f, 1), delay(0.5f)), call([this] {
+                        if (!main_ && doneCallback_) doneCallback_();
+                    }));
+}
+
+}  // namespace tresk

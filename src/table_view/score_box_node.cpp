@@ -1,0 +1,134 @@
+#include "table_view/score_box_node.h"
+
+#include <fmt/core.h>
+
+#include "client/sound_manager.h"
+#include "core/money.h"
+#include "core/numbers.h"
+#include "engine/scene/particle_system.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/text.h"
+#include "table_view/result_look.h"
+
+namespace tresk {
+namespace {
+
+constexpr Color kGainColor{39, 168, 37};
+constexpr Color kLossColor{149, 43, 43};
+constexpr Color kNeutralColor{67, 67, 67};
+constexpr Color kGoldColor{255, 180, 50};
+constexpr Color kTextOnGold{66, 41, 0};
+constexpr Color kTextOnNeutral{242, 242, 242};
+
+/// An amount that leaves less room than this in the box widens it, to the amount and the padding.
+constexpr float kLeastMoneyRoom = 50;
+constexpr float kMoneyPadding = 30;
+
+constexpr float kParticleScale = 0.7f;
+constexpr float kFloatingScale = 1.2f;
+constexpr Vec2 kFloatingRise{0, 75};
+
+Color colorOf(int score) {
+    if (score == 0) return kNeutralColor;
+    return score > 0 ? kGainColor : kLossColor;
+}
+
+std::string signedText(int score) {
+    return fmt::format("{:+}", score);
+}
+
+void pop(Text& label) {
+    label.stopAllActions();
+    label.setScale(1);
+    label.run(sequence(easeElasticOut(scaleTo(0.1f, 1.4f)), scaleTo(0.1f, 1)));
+}
+
+}  // namespace
+
+bool ScoreBoxNode::init() {
+    setCascadeColor(true);
+    setCascadeOpacity(true);
+    root_ = addChild(loadLayout("ui/Common/ScoreBox.csb")->find("Root"));
+    baseSize_ = root_->getContentSize();
+    textScoreWin_ = root_->find<Text>("TextScoreWin");
+    textScoreLose_ = root_->find<Text>("TextScoreLose");
+    textMoney_ = root_->find<Text>("TextMoney");
+    backgroundScore_ = root_->find("backgroundScore");
+    backgroundMoney_ = root_->find("backgroundMoney");
+
+    particle_ = addChild(create<ParticleSystem>(ResultLook::kSmallBurst));
+    particle_->setScale(kParticleScale);
+    reset();
+    return true;
+}
+
+void ScoreBoxNode::reset() {
+    stopAllActions();
+    setVisible(false);
+    setPosition(basePosition_);
+    setScale(1);
+    setRotation(0);
+    setRotationY(0);
+    particle_->setVisible(false);
+    root_->setContentSize(baseSize_);
+
+    currentScore_ = 0;
+    textScoreWin_->setText(signedText(0));
+    backgroundScore_->setColor(colorOf(0));
+    showOnly(textScoreWin_);
+}
+
+void ScoreBoxNode::addScore(int delta) {
+    currentScore_ = saturatingAdd(currentScore_, delta);
+    Text& label = labelFor(currentScore_);
+    label.setText(signedText(currentScore_));
+    backgroundScore_->setColor(colorOf(currentScore_));
+    showOnly(&label);
+    pop(label);
+    if (delta == 0) return;
+
+    const RefPtr<Text> change = create<Text>(ResultLook::kFont, signedText(delta));
+    change->setName("TextScoreChange");
+    change->setColor(colorOf(delta));
+    floatAway(change, baseSize_.height / 2 + 5);
+    if (delta < 0) return;
+
+    run(sequence(scaleTo(0.05f, 0.9f), scaleTo(0.05f, 1)));
+    particle_->restart();
+    particle_->setVisible(true);
+}
+
+void ScoreBoxNode::changeScoreToMoney(double money) {
+    const bool gain = money > 0;
+    const char* sign = gain ? "+" : money < 0 ? "-" : "";
+    textMoney_->setText(fmt::format("{} {}", sign, GameUtils::MoneyFormat(std::abs(money), "$")));
+    textMoney_->setColor(gain ? kTextOnGold : kTextOnNeutral);
+    backgroundMoney_->setColor(gain ? kGoldColor : kNeutralColor);
+
+    if (const float width = textMoney_->getContentSize().width; width > baseSize_.width - kLeastMoneyRoom) {
+        root_->setContentSize({width + kMoneyPadding, baseSize_.height});
+    }
+    showOnly(textMoney_);
+}
+
+void ScoreBoxNode::convertScoreToMoney(float bonusRate, double money) {
+    changeScoreToMoney(money);
+    pop(*textMoney_);
+    floatAway(ResultLook::createBonusLabel(bonusRate), baseSize_.height / 2.5f);
+    playSound(SoundEvent::Row3Won);
+}
+
+void ScoreBoxNode::showOnly(const Text* label) {
+    for (Text* each : {textScoreWin_, textScoreLose_, textMoney_}) each->setVisible(each == label);
+    backgroundScore_->setVisible(label != textMoney_);
+    backgroundMoney_->setVisible(label == textMoney_);
+}
+
+void ScoreBoxNode::floatAway(const RefPtr<Text>& label, float startY) {
+    label->setPosition({root_->getContentSize().width / 2, startY});
+    label->setScale(kFloatingScale);
+    label->run(sequence(moveBy(1, kFloatingRise), removeSelf()));
+    root_->addChild(label);
+}
+
+}  // namespace tresk
