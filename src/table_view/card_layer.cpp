@@ -55,7 +55,8 @@ void GPTRCardLayer::initLayout(Size size, const std::vector<Vec2>& handPositions
         box->setBasePosition(placeFrom(scorePositions));
         box->reset();
 
-        auto* node = resultNodes_[position] = addChild(create<GPTRCardResultNode>(position == kMainPosition), -position);
+        auto* node = resultNodes_[position] =
+            addChild(create<GPTRCardResultNode>(position == kMainPosition), -position);
         node->setName(fmt::format("Hand{}", position));
         node->setPosition(placeFrom(handPositions));
         node->setAddScoreCallback([box](int points) { box->addScore(points); });

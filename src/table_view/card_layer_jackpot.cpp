@@ -1,6 +1,6 @@
 #include "client/sound_manager.h"
-#include "engine/director.h"
 #include "core/text_manager.h"
+#include "engine/director.h"
 #include "engine/scene/particle_system.h"
 #include "engine/ui/text.h"
 #include "table_view/card_layer.h"

@@ -88,17 +88,12 @@ void GPTRCardResultNode::reset() {
 
 // Laying out
 
-Size GPTRCardResultNode::cardSize() const {
-    return cards_.front()->getContentSize() * cardScale();
-}
-
 float GPTRCardResultNode::cardScale() const {
-    const float height = cards_.front()->getContentSize().height;
-    return height > 0 ? (main_ ? kMainCardHeight : kOtherCardHeight) / height : 1;
+    return (main_ ? kMainCardHeight : kOtherCardHeight) / kCardSize.height;
 }
 
 Vec2 GPTRCardResultNode::placeOf(int index) const {
-    const Size card = cardSize();
+    const Size card = kCardSize * cardScale();
     return {card.width * kColumnStep * static_cast<float>(columnOf(index) - kLongRowSize / 2),
             card.height * kRowStep * static_cast<float>(rowOf(index) - kRowCount / 2)};
 }
@@ -107,7 +102,7 @@ void GPTRCardResultNode::prepareCards() {
     for (int index = 0; index < kHandSize; ++index) {
         Card& card = *cards_[index];
         card.reset();
-        card.setCardIndex(entryOr(resultInfo_.cards, index, -1));
+        card.setCardIndex(entryOr(resultInfo_.cards, index, Card::kNoCard));
         card.setBack();
         card.setLocalZOrder(restingZ(index));
         card.setVisible(true);
@@ -126,7 +121,8 @@ void GPTRCardResultNode::showCard(const std::vector<Vec2>& startPositions) {
     for (int index = 0; index < kHandSize; ++index) {
         Card& card = *cards_[index];
         card.open();
-        card.run(spawn(easeBackOut(moveTo(kSpreadSeconds, card.getPosition())), scaleTo(kSpreadSeconds, card.getScale())));
+        card.run(
+            spawn(easeBackOut(moveTo(kSpreadSeconds, card.getPosition())), scaleTo(kSpreadSeconds, card.getScale())));
         card.setPosition({});
         if (startPositions.size() == kHandSize) {
             card.setPosition(convertToNodeSpace(startPositions[index]));
@@ -145,7 +141,7 @@ void GPTRCardResultNode::highlightCardHandRow() {
     for (int row = 0; row < kRowCount; ++row) {
         const auto first = resultInfo_.cards.begin() + row * kLongRowSize;
         if (GameRuleHelper::getCardHand({first, first + kRowSizes[row]}) < CardHand::FourOfAKind) continue;
-        for (Card* card : cardsOfRow(row)) card->setHighlightCard();
+        for (Card* card : cardsOfRow(row)) card->setHighlightCard(true);
     }
 }
 
@@ -164,7 +160,7 @@ void GPTRCardResultNode::zoom() {
 }
 
 void GPTRCardResultNode::showSpecialHandResult(CardHand special) {
-    for (Card* card : cards_) card->setHighlightCard();
+    for (Card* card : cards_) card->setHighlightCard(true);
     effects_->showSpecialHand(special);
 }
 
@@ -233,7 +229,7 @@ void GPTRCardResultNode::labelRow(int row, bool won, float speed) {
 void GPTRCardResultNode::fitStrip(int row, float growth) {
     const Vec2 first = placeOf(row * kLongRowSize);
     const Vec2 last = placeOf(row * kLongRowSize + kRowSizes[row] - 1);
-    const Size card = cardSize() * growth;
+    const Size card = kCardSize * (cardScale() * growth);
     const Size size{last.x - first.x + card.width, card.height / 3};
     strip_->setContentSize(size);
     strip_->setPosition({(first.x + last.x) / 2, first.y - size.height});

@@ -60,7 +60,6 @@ private:
     static inline float _compareSpeedRate = kNormalSpeedRate;
 
     std::span<Card* const> cardsOfRow(int row) const;
-    Size cardSize() const;
     float cardScale() const;
     Vec2 placeOf(int index) const;
     void prepareCards();
