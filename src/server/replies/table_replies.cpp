@@ -93,7 +93,7 @@ void onRequestJoinCity(const JsonValue& request) {
 }
 
 void onLoadSavedMatch(const JsonValue&) {
-    if (const std::optional<SavedMatch> match = takeSavedMatch(); match && match->bet > 0) {
+    if (const std::optional<SavedMatch> match = takeSavedMatch()) {
         const double bets = match->cityId == kJackpotCity ? kForceQuitBetsAtJackpot : kForceQuitBets;
         SvrUserProfile::setMoney(MoneyReason::kForceQuitMatch, -match->bet * bets);
     }
