@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/input/input_dispatcher.h"
 #include "engine/platform/diagnostics.h"
@@ -11,17 +10,6 @@
 #include "engine/storage/files.h"
 
 namespace engine {
-
-TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tresk-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 JavaValue FakeJava::callStatic(const JavaCall& call) {
     calls.push_back(call);

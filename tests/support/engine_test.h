@@ -13,22 +13,9 @@
 #include "engine/platform/java.h"
 #include "engine/scene/layer.h"
 #include "engine/storage/key_value_store.h"
+#include "tools/drive/temp_dir.h"
 
 namespace engine {
-
-/// A folder that exists for the length of a test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// A Java side that notes every call and answers what the test has put in.
 class FakeJava : public JavaVm {

@@ -21,6 +21,8 @@ public:
     /// The size of the lines alone, which may be less than the label's.
     Size getTextSize() const { return block_.getSize(); }
 
+    float getFittedFontSize() const { return block_.getFittedFontSize(); }
+
     const TextFormat& getFormat() const { return format_; }
     /// The format's box gives the label its size; a side of 0 follows the text.
     void setFormat(TextFormat format);
