@@ -38,8 +38,8 @@ TEST_F(DriverCommands, AnswerInTheirFixedForm) {
 }
 
 TEST_F(DriverCommands, RefuseWhatTheyCannotDo) {
-    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap Nothing", "down 1",
-                             "send {", "send 3", "classify 52", "greedy 1 1", "bot 1 2 3", "score 0", "shot"}) {
+    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "tap Nothing", "down 1", "send {",
+                             "send 3", "classify 52", "greedy 1 1", "bot 1 2 3", "score 0", "shot"}) {
         EXPECT_THAT(ask(line), StartsWith(R"({"error":")")) << line;
     }
 }
