@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/text.h"
+#include "tests/support/window_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+MATCHER_P(IsAbout, color, testing::PrintToString(color)) {
+    return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) <= 3;
+}
+
+/// `paint` gets pixels counted from the top left.
+Texture* makeTexture(int side, const std::function<Color(int, int)>& paint) {
+    static int count = 0;
+    Image image{side, side};
+    for (int index = 0; index < side * side; ++index) {
+        const Color color = paint(index % side, index / side);
+        image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, color.a});
+    }
+    return textures().add(std::to_string(++count), image);
+}
+
+RefPtr<Sprite> makeSprite(Rect area, int side, const std::function<Color(int, int)>& paint) {
+    auto sprite = create<Sprite>(create<SpriteFrame>(makeTexture(side, paint)));
+    sprite->setPosition(area.center());
+    sprite->scaleToSize(area.size);
+    return sprite;
+}
+
+RefPtr<Sprite> makeSprite(Rect area, Color fill) {
+    return makeSprite(area, 4, [=](int, int) { return fill; });
+}
+
+RefPtr<LayerColor> makeBox(Rect area, Color fill) {
+    auto box = create<LayerColor>(fill);
+    box->setPosition(area.origin);
+    box->setContentSize(area.size);
+    return box;
+}
+
+class Pixels : public WindowTest {
+protected:
+    Pixels() { start({200, 100}, {200, 100}); }
+
+    Text* addText(const std::string& text, FontStyle font = {.size = 40}) {
+        Text* label = scene().addChild(create<Text>(std::move(font), text));
+        label->setPosition(scene().getContentSize().center());
+        return label;
+    }
+
+    Image renderText(const std::string& text) {
+        scene().removeAllChildren();
+        addText(text);
+        render();
+        return picture;
+    }
+
+    /// The lowest and the highest row with ink.
+    std::pair<int, int> inkRows(const std::string& text) {
+        renderText(text);
+        std::pair rows{picture.height, 0};
+        for (int index = 0; index < picture.width * picture.height; ++index) {
+            const int y = index / picture.width;
+            if (pixel(index % picture.width, y).r > 128) rows = {std::min(rows.first, y), y};
+        }
+        return rows;
+    }
+
+    int countPixels(const std::function<bool(Color)>& accepts) const {
+        int count = 0;
+        for (int index = 0; index < picture.width * picture.height; ++index) {
+            count += accepts(pixel(index % picture.width, index / picture.width));
+        }
+        return count;
+    }
+};
+
+TEST_F(Pixels, TintMultipliesAndOpacityCascadesOnlyWhenAsked) {
+    scene().addChild(makeSprite({{0, 0}, {50, 50}}, Color{255, 128, 200}))->setColor({128, 255, 0});
+    for (const bool cascades : {true, false}) {
+        Node* parent = scene().addChild(create<Node>());
+        parent->setCascadeOpacity(cascades);
+        parent->setOpacity(128);
+        parent->addChild(makeSprite({{cascades ? 50.f : 100.f, 0}, {50, 50}}, kWhite))->setOpacity(128);
+    }
+    render();
+    EXPECT_THAT(pixel(25, 25), IsAbout(Color{128, 128, 0}));
+    EXPECT_THAT(pixel(75, 25), IsAbout(Color{64, 64, 64}));
+    EXPECT_THAT(pixel(125, 25), IsAbout(Color{128, 128, 128}));
+    EXPECT_EQ(pixel(25, 75), kBlack);
+}
+
+TEST_F(Pixels, ZOrderHoldsAcrossMoreTexturesThanOneDrawCallTakes) {
+    const std::vector<Color> colors{kRed, kGreen, kBlue, kWhite, {255, 255, 0}, {0, 255, 255}};
+    for (int z = 5; z >= 0; --z) {
+        scene().addChild(makeSprite({{20.f * static_cast<float>(z), 0}, {100, 50}}, colors[z]), z);
+    }
+    scene().addChild(makeBox({{0, 50}, {40, 50}}, kRed), 9)->addChild(makeBox({{20, 0}, {40, 50}}, kBlue), -1);
+    render();
+    for (int z = 0; z <= 5; ++z) EXPECT_EQ(pixel(20 * z + 10, 25), colors[z]) << z;
+    EXPECT_EQ(pixel(30, 75), kRed);
+    EXPECT_EQ(pixel(50, 75), kBlue);
+    EXPECT_EQ(director().getDrawCalls(), 2);
+}
+
+TEST_F(Pixels, AnInvertedMaskCutsOutWhereItsStencilIsSolidEvenInsideAnotherMask) {
+    auto* outer = scene().addChild(create<ClippingNode>(makeBox({{20, 0}, {160, 100}}, kWhite)));
+    auto* inner = outer->addChild(create<ClippingNode>(makeSprite({{50, 0}, {100, 100}}, 100, [](int x, int) {
+        return x < 50 ? kWhite : Color{255, 255, 255, 60};
+    })));
+    inner->setInverted(true);
+    inner->setAlphaThreshold(0.5f);
+    inner->addChild(makeBox({{0, 0}, {200, 100}}, kRed));
+    outer->addChild(makeBox({{0, 60}, {200, 20}}, kGreen));
+    scene().addChild(makeBox({{0, 80}, {200, 20}}, kBlue));
+    render();
+    const std::vector<std::tuple<int, int, Color>> expected{
+        {10, 30, kBlack}, {30, 30, kRed},   {75, 30, kBlack}, {125, 30, kRed}, {190, 30, kBlack},
+        {10, 70, kBlack}, {30, 70, kGreen}, {75, 70, kGreen}, {10, 90, kBlue}, {75, 90, kBlue}};
+    for (const auto& [x, y, color] : expected) EXPECT_EQ(pixel(x, y), color) << x << ", " << y;
+}
+
+TEST_F(Pixels, NestedClipsAndTheLetterboxLimitDrawing) {
+    start({400, 100}, {100, 50});
+    scene().addChild(makeBox({{-500, -500}, {1000, 1000}}, kBlue));
+    Node* outer = scene().addChild(makeBox({{10, 10}, {40, 30}}, kGreen));
+    Node* inner = outer->addChild(makeBox({{20, 0}, {60, 30}}, kTransparent));
+    outer->setClipsChildren(true);
+    inner->setClipsChildren(true);
+    inner->addChild(makeBox({{-100, -100}, {300, 300}}, kRed));
+    render();
+    const std::vector<std::pair<int, Color>> expected{{99, kBlack}, {100, kBlue}, {159, kGreen}, {160, kRed},
+                                                      {199, kRed},  {200, kBlue}, {299, kBlue},  {300, kBlack}};
+    for (const auto& [x, color] : expected) EXPECT_EQ(pixel(x, 50), color) << x;
+}
+
+TEST_F(Pixels, ASlicedFrameKeepsItsBordersAndItsWayUp) {
+    Texture* texture = makeTexture(48, [](int x, int y) { return y < 8 ? kRed : x >= 32 ? kBlue : kGreen; });
+    ImageView* view = scene().addChild(create<ImageView>());
+    view->setFrame(create<SpriteFrame>("sliced", texture, Rect{{}, {48, 48}}, Insets{4, 12, 20, 4}));
+    view->setContentSize({200, 100});
+    view->setPosition({100, 50});
+    render();
+    EXPECT_THAT(pixel(100, 97), IsAbout(kRed));
+    EXPECT_THAT(pixel(100, 94), IsAbout(kGreen));
+    EXPECT_THAT(pixel(193, 50), IsAbout(kBlue));
+    EXPECT_THAT(pixel(190, 50), IsAbout(kGreen));
+}
+
+TEST_F(Pixels, ShrunkenPicturesNeitherShimmerNorShowTheColourOfTheirClearPixels) {
+    scene().addChild(makeSprite({{0, 0}, {47, 47}}, 256, [](int x, int) {
+        return x % 2 ? kRed : Color{0, 255, 0, 0};
+    }));
+    render();
+    for (int x = 2; x < 45; ++x) EXPECT_THAT(pixel(x, 20), IsAbout(Color{128, 0, 0})) << x;
+}
+
+TEST_F(Pixels, VietnameseMarksAreDrawnAndBothSpellingsLookAlike) {
+    const auto [baseline, capitalTop] = inkRows("E");
+    const auto [hatBottom, hatTop] = inkRows("Ê");
+    const auto [stackBottom, stackTop] = inkRows("Ễ");
+    const auto [dotBottom, dotTop] = inkRows("Ệ");
+    EXPECT_NEAR(capitalTop + 1 - baseline, 28, 1);
+    EXPECT_GT(hatTop, capitalTop + 4);
+    EXPECT_GT(stackTop, hatTop + 2);
+    EXPECT_LT(dotBottom, baseline - 4);
+    EXPECT_EQ(hatBottom, baseline);
+    EXPECT_EQ(stackBottom, baseline);
+    EXPECT_TRUE(renderText("Việt Sướng").pixels == renderText("Vie\u0323\u0302t Su\u031Bo\u031B\u0301ng").pixels);
+}
+
+TEST_F(Pixels, TextIsAsSharpOnADenseScreenOrScaledUpAsTextOfThatSize) {
+    const auto blurredShare = [&] {
+        render();
+        return countPixels([](Color color) { return color.r > 16 && color.r < 240; }) /
+               static_cast<double>(countPixels([](Color color) { return color.r >= 240; }));
+    };
+    Text* label = addText("HEH", {.size = 60});
+    const double native = blurredShare();
+    EXPECT_LT(native, 0.35);
+
+    label->setFontSize(20);
+    label->setScale(3);
+    render();
+    EXPECT_NEAR(blurredShare(), native, 0.05);
+
+    start({300, 150}, {100, 50});
+    addText("HEH", {.size = 20});
+    EXPECT_NEAR(blurredShare(), native, 0.05);
+}
+
+TEST_F(Pixels, TheOutlineKeepsItsColourAroundTintedLetters) {
+    addText("I", {.size = 60, .outline = 4, .outlineColor = kBlue})->setColor(kRed);
+    render();
+    std::vector<Color> solids;
+    for (int x = 0; x < picture.width; ++x) {
+        const Color color = pixel(x, 50);
+        const bool isSolid = color == kBlack || color == kBlue || color == kRed;
+        if (isSolid && (solids.empty() || solids.back() != color)) solids.push_back(color);
+    }
+    EXPECT_THAT(solids, testing::ElementsAre(kBlack, kBlue, kRed, kBlue, kBlack));
+}
+
+TEST_F(Pixels, TextSurvivesTheAtlasFillingUpInTheMiddleOfAFrame) {
+    const Image alone = renderText("Tresk");
+    for (float size = 290; size < 300; ++size) {
+        addText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {.size = size})->setPositionY(5000);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        render();
+        EXPECT_GT(director().getDrawCalls(), 1);
+        EXPECT_TRUE(picture.pixels == alone.pixels);
+    }
+}
+
+}  // namespace
+}  // namespace engine
