@@ -10,8 +10,6 @@
 namespace tresk {
 namespace {
 
-constexpr double kLeastMoneyToPlay = 1000;
-
 /// No cards at all when any entry is not a card id.
 CardList readHand(const JsonValue& request) {
     CardList hand;

@@ -10,7 +10,6 @@
 namespace tresk::replies {
 namespace {
 
-constexpr double kOutOfGoldBelow = 1000;
 constexpr int kSaviorGold = 10'000;
 
 enum class SaviorType { FreeGold = 0, Video = 1 };
@@ -80,7 +79,7 @@ void onVideoAdsMoney(const JsonValue&) {
 }
 
 void onRequestSaviorPopup(const JsonValue&) {
-    if (SvrUserProfile::getMoney() >= kOutOfGoldBelow) return;
+    if (SvrUserProfile::getMoney() >= kLeastMoneyToPlay) return;
     JsonArray offers;
     offers.add(saviorOffer(SaviorType::FreeGold, kSaviorGold));
     offers.add(saviorOffer(SaviorType::Video, SvrVideoAds::getNextWatchVideoBonus())

@@ -5,6 +5,9 @@
 
 namespace tresk {
 
+/// With less the player is out of gold: no ordinary match starts, and free gold is offered.
+inline constexpr double kLeastMoneyToPlay = 1000;
+
 inline constexpr std::string_view kDefaultUserName = "Bạn";
 inline constexpr std::string_view kDefaultUserAvatar = "BotAvatar/54.png";
 
