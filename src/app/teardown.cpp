@@ -16,12 +16,14 @@
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
 #include "table_view/card_result_node.h"
+#include "table_view/card_store.h"
 #include "table_view/slot_manager.h"
 
 namespace tresk {
 
 void Instance::destroyInstance() {
     LoadingLayer::destroyInstance();
+    CardStore::destroyInstance();
     UserData::destroyInstance();
     SceneManager::destroyInstance();
     ServerOffline::destroyInstance();
