@@ -1,11 +1,13 @@
 #include "client/scene_manager.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/splash_scene.h"
 
 namespace tresk {
 
 RefPtr<Scene> SceneManager::createNewScene(SceneID id, [[maybe_unused]] const SceneArgs& args) {
     switch (id) {
-        case SceneID::Splash: break;
-        case SceneID::Lobby: break;
+        case SceneID::Splash: return SplashScene::createScene();
+        case SceneID::Lobby: return LobbyScene::createScene();
         case SceneID::None: break;
         case SceneID::Table: break;
     }

@@ -12,6 +12,7 @@
 #include "core/message_handler.h"
 #include "core/text_manager.h"
 #include "core/transport.h"
+#include "lobby/lobby_scene.h"
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
@@ -40,6 +41,7 @@ void Instance::destroyInstance() {
     SvrBotHelper::reset();
     SlotManager::destroyInstance();
     GPTRCardResultNode::setSpeedRate(GPTRCardResultNode::kNormalSpeedRate);
+    LobbyScene::_backFromGameScene = false;
     resetGlobals();
 }
 

@@ -1,0 +1,72 @@
+#include "bridge/firebase.h"
+#include "client/ad_offers.h"
+#include "client/board_manager.h"
+#include "client/game_utils.h"
+#include "client/user_data.h"
+#include "core/globals.h"
+#include "core/message_sender.h"
+#include "core/numbers.h"
+#include "core/text_manager.h"
+#include "lobby/lobby_scene.h"
+
+namespace tresk {
+
+using namespace JsonHelper;
+
+namespace {
+
+enum class LogInBonus { None = 0, Daily = 1, WelcomeBack = 2, FirstStart = 3 };
+
+constexpr float kRatingDelay = 1.5f;
+
+void checkForUpdate() {
+    if (UserData::getInstance().isEnableSuggestUpdate()) MessageSender::requestCheckSuggestUpdate();
+}
+
+}  // namespace
+
+void LobbyScene::onCheckRatingPopup(const JsonValue& reply) {
+    pendingRating_ = {};
+    if (getInt(reply, "result", 0) <= 0) return;
+    pendingRating_ = {getInt(reply, "rating_state", 0), getString(reply, "rating_condition")};
+}
+
+void LobbyScene::onLogInBonus(const JsonValue& reply) {
+    switch (static_cast<LogInBonus>(getInt(reply, "result", 0))) {
+        case LogInBonus::None: greetWithoutBonus(); break;
+        case LogInBonus::Daily: showDailyBonus(reply); break;
+        case LogInBonus::WelcomeBack: showWelcomeBack(reply); break;
+        case LogInBonus::FirstStart: showFirstGift(reply); break;
+    }
+}
+
+void LobbyScene::greetWithoutBonus() {
+    if (!pendingRating_.condition.empty()) {
+        const auto askForRating = [this] {
+            GameUtils::showRatingAndReview(pendingRating_.state, pendingRating_.condition);
+            pendingRating_ = {};
+        };
+        run(sequence(delay(kRatingDelay), call(askForRating)));
+    } else {
+        checkForUpdate();
+    }
+}
+
+void LobbyScene::showDailyBonus(const JsonValue& reply) {
+    updateGold(reply);
+}
+
+void LobbyScene::showWelcomeBack(const JsonValue& reply) {
+    const double bonus = getDouble(reply, "bonus_money", 0);
+    showReward(text(TextId::WelcomeBack), bonus, checkForUpdate);
+    Firebase::logGetMoneyWelcomeBack("lobby", saturate(getDouble(reply, "welcome_back_day", 0)),
+                                     static_cast<float>(bonus));
+}
+
+void LobbyScene::showFirstGift(const JsonValue& reply) {
+    showReward(text(TextId::Welcome, GameUtils::getGameName()), getDouble(reply, "bonus_money", 0), [] {});
+}
+
+void LobbyScene::onSuggestUpdate(const JsonValue&) {}
+
+}  // namespace tresk

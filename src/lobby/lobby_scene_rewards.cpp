@@ -1,0 +1,88 @@
+#include "bridge/firebase.h"
+#include "client/ad_offers.h"
+#include "client/board_manager.h"
+#include "client/mail_notice.h"
+#include "client/sound_manager.h"
+#include "client/user_data.h"
+#include "client/widgets/feedback.h"
+#include "core/globals.h"
+#include "core/message_sender.h"
+#include "core/money.h"
+#include "core/numbers.h"
+#include "core/text_manager.h"
+#include "lobby/lobby_scene.h"
+
+namespace tresk {
+
+using namespace JsonHelper;
+
+namespace {
+
+constexpr float kInterstitialDelay = 1;
+
+}  // namespace
+
+void LobbyScene::showReward(std::string, double, std::function<void()> onClaim) {
+    MessageSender::requestUserData();
+    onClaim();
+}
+
+void LobbyScene::onHourlyBonusData(const JsonValue& reply) {
+    if (!hourlyButton_->onHourlyBonusData(reply)) return;
+    const double gained = getDouble(reply, "money", 0) - UserData::getInstance().getMoney();
+    showReward(text(TextId::RewardReceived), gained, [this] { hourlyButton_->onRewardTaken(); });
+}
+
+void LobbyScene::onVideoAdsMoney(const JsonValue& reply) {
+    root_->find<TextBMFont>("TextBMFreeGold")->setText(GameUtils::MoneyFormat(getDouble(reply, "ads_money", 0), "+"));
+}
+
+void LobbyScene::onGoldBonus(const JsonValue& reply) {
+    onVideoAdsMoney(reply);
+    const double gained = getDouble(reply, "money", 0) - updateGold(reply);
+    playSound(SoundEvent::Reward);
+    Firebase::logGetMoneyWatchVideo("lobby", ++s_watchVideoCount, static_cast<float>(gained));
+    s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
+    UserData::getInstance().saveWatchVideoNumber();
+    Firebase::logTotalWatchVideoNumber(s_totalWatchVideoCount);
+}
+
+void LobbyScene::onSaviorGoldBonus(const JsonValue& reply) {
+    const double gained = getDouble(reply, "money", 0) - updateGold(reply);
+    playSound(SoundEvent::Reward);
+    run(sequence(delay(kInterstitialDelay), call([] { showInterstitialAfterReward("getmoneydefault"); })));
+    Firebase::logGetMoneyDefault("lobby", static_cast<float>(gained));
+}
+
+void LobbyScene::onSaviorGoldBonusPopup(const JsonValue&) {}
+
+void LobbyScene::onVideoRewardEnable(const JsonValue& reply) {
+    const bool enabled = getBool(reply, "result", false);
+    const double availableAt = getDouble(reply, "video_reward_available_at", 0);
+    ladderButton_->onVideoRewardEnable(enabled, availableAt);
+}
+
+void LobbyScene::onVideoRewardInfo(const JsonValue&) {}
+
+void LobbyScene::onMailbox(const JsonValue& reply) {
+    keepMailbox(reply);
+}
+
+void LobbyScene::onClaimMailboxReward(const JsonValue& reply) {
+    keepMailbox(reply);
+}
+
+void LobbyScene::keepMailbox(const JsonValue& reply) {
+    mailboxJson_ = copyDocument(getValue(reply, "mailbox_list"));
+}
+
+void LobbyScene::checkNewMail() {
+    showNoticeBadge(*root_->find("ButtonMail"), hasNewMail(mailboxJson_));
+}
+
+void LobbyScene::onGetLocalNotificationData(const JsonValue& reply) {
+    if (getInt(reply, "result", 0) != 1) return;
+    UserData::getInstance().parseLocalNotificationData(getValue(reply, "notifications"));
+}
+
+}  // namespace tresk

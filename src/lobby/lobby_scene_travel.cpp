@@ -1,0 +1,94 @@
+#include "bridge/firebase.h"
+#include "client/board_manager.h"
+#include "client/game_utils.h"
+#include "client/notify_popup.h"
+#include "client/sound_manager.h"
+#include "client/yes_no_confirm_popup.h"
+#include "core/message_sender.h"
+#include "core/money.h"
+#include "core/text_manager.h"
+#include "lobby/lobby_scene.h"
+
+namespace tresk {
+
+using namespace JsonHelper;
+
+namespace {
+
+// The "result" of a ticket, a flight or a purchase. Other refusals are not explained to the player.
+constexpr int kGranted = 1;
+constexpr int kNotEnoughGold = -1;
+
+constexpr Size kJackpotMinimumSize{570, 220};
+
+SceneArgs readFlight(const JsonValue& reply) {
+    return {
+        .city = static_cast<CityType>(getInt(reply, "city_id", 1)),
+        .table = static_cast<TableType>(getInt(reply, "table_id", 1)),
+        .bet = getDouble(reply, "bet", 1),
+        .bonusRate = static_cast<float>(getDouble(reply, "bonus", 1)),
+        .jackpot = getBool(reply, "jackpot", false),
+    };
+}
+
+}  // namespace
+
+void LobbyScene::onTicket(const JsonValue& reply) {
+    if (getInt(reply, "result", 0) != kGranted) {
+        showJackpotMinimum(reply);
+        return;
+    }
+}
+
+void LobbyScene::onJoinGame(const JsonValue& reply) {
+    const int result = getInt(reply, "result", 0);
+    if (result == kGranted) {
+        SceneManager::getInstance().openScene(SceneID::Table, readFlight(reply));
+    } else if (result == kNotEnoughGold) {
+        showJackpotMinimum(reply);
+    }
+}
+
+void LobbyScene::showJackpotMinimum(const JsonValue& reply) {
+    const std::string minimum = GameUtils::MoneyFormatShortCut(getDouble(reply, "require", 0), "$");
+    const RefPtr<YesNoConfirmPopup> question = BoardManager::createYesNoConfirmPopup();
+    question->setButtonLabel(text(TextId::JackpotRules), "OK");
+    question->setContent(text(TextId::JackpotMinimumGold, minimum));
+    question->setSize(kJackpotMinimumSize.width, kJackpotMinimumSize.height);
+    question->setCallback([this, popup = question.get()](YesNoConfirmResult answer) {
+        const bool wantsRules = answer == YesNoConfirmResult::Yes;
+        if (wantsRules) GameUtils::showJackpotExplain(this);
+        popup->close(/*now=*/wantsRules);
+    });
+    question->attach(this);
+}
+
+void LobbyScene::onUnlockCity(const JsonValue& reply) {
+    const std::optional<double> goldBefore = settlePurchase(reply);
+    if (!goldBefore) return;
+    if (LobbyPlace* place = LobbyPlace::getLobbyPlaceByID(static_cast<CityType>(getInt(reply, "city_id", 0)))) {
+        place->unlock();
+        place->reopenTicket();
+        Firebase::logUnlockCity(place->getName(), *goldBefore);
+    }
+    MessageSender::requestShowGoldBonusPopup();
+}
+
+void LobbyScene::onUnlockTable(const JsonValue& reply) {
+    const std::optional<double> goldBefore = settlePurchase(reply);
+    if (!goldBefore) return;
+    const int id = getInt(reply, "table_id", 0);
+    MessageSender::requestShowGoldBonusPopup();
+    playSound(SoundEvent::TableBought);
+    Firebase::logUnlockTable(std::to_string(id), *goldBefore);
+}
+
+std::optional<double> LobbyScene::settlePurchase(const JsonValue& reply) {
+    const int result = getInt(reply, "result", 0);
+    if (result == kNotEnoughGold) NotifyPopup::showOn(*this, text(TextId::NotEnoughGold));
+    if (result != kGranted) return std::nullopt;
+    profileJson_ = copyDocument(reply);
+    return updateGold(reply);
+}
+
+}  // namespace tresk
