@@ -3,12 +3,11 @@
 #include "app/teardown.h"
 #include "core/globals.h"
 #include "core/text_manager.h"
-#include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
 
 namespace tresk {
 
-/// EngineTest with the game's data files on the search path, its texts loaded and the teardown at the end.
+/// EngineTest with the game's texts loaded and the teardown at the end.
 class GameTest : public EngineTest {
 protected:
     GameTest() { start(); }
@@ -23,7 +22,6 @@ protected:
 
 private:
     void start() {
-        files().addSearchPath("data");
         s_resolution_ratio = director().getWinSize().width / director().getWinSize().height;
         TextManager::getInstance().loadData("localize.json");
         javaSide.calls.clear();

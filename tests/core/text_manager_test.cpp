@@ -1,0 +1,45 @@
+#include "engine/platform/diagnostics.h"
+#include "tests/support/game_test.h"
+
+namespace tresk {
+namespace {
+
+class Texts : public GameTest {
+protected:
+    void loadRemote(std::string table) {
+        javaSide.answers["function_localize_text"] = std::move(table);
+        TextManager::getInstance().loadData("localize.json");
+    }
+};
+
+TEST_F(Texts, TheLanguageSurvivesARestartAndAnUnknownOneIsVietnamese) {
+    TextManager::getInstance().setLanguageType(Language::English);
+    restartGame();
+    EXPECT_EQ(text(TextId::OnePair), "Pair");
+
+    savedState.setInt("language", 7);
+    restartGame();
+    EXPECT_EQ(text(TextId::OnePair), "Một đôi");
+    EXPECT_EQ(savedState.find("language"), "0");
+}
+
+TEST_F(Texts, ARemoteTableReplacesThePackagedOneWhole) {
+    loadRemote(R"([3, null, {"ID":5,"VIETNAMESE":"a"}, {"ID":5,"VIETNAMESE":"c","ENGLISH":"d"}])");
+    EXPECT_EQ(text(TextId{5}), "a");
+    TextManager::getInstance().setLanguageType(Language::English);
+    EXPECT_EQ(text(TextId{5}), "");
+    EXPECT_EQ(text(TextId{2}), "TNF: 2");
+    EXPECT_EQ(diagnostics::reports().size(), 1);
+    diagnostics::clear();
+}
+
+TEST_F(Texts, BrokenPlaceholdersShowUnformatted) {
+    EXPECT_EQ(formatText("{1} of {0}", "ten", 3), "3 of ten");
+    for (const std::string pattern : {"{0", "}", "{0} and {5}", "{name}", "{0:d}", "{} {0}"}) {
+        loadRemote(R"([{"ID":81,"VIETNAMESE":")" + pattern + R"("}])");
+        EXPECT_EQ(text(TextId::Welcome, "Tresk"), pattern);
+    }
+}
+
+}  // namespace
+}  // namespace tresk
