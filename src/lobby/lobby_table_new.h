@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+#include "engine/scene/node.h"
+
+namespace tresk {
+
+class LobbyScene;
+
+/// Drives one table's row in the shop.
+class LobbyTableNew : public Ref {
+public:
+    enum class State : int { Locked = -1, ForSale = 0, Owned = 1, Selected = 2 };
+    using List = std::vector<RefPtr<LobbyTableNew>>;
+
+    /// The rows of the shop that was opened last. They outlive that shop, and may outlive its lobby.
+    static void setListTable(List rows);
+    /// Null when there is no such row.
+    static LobbyTableNew* getLobbyTableByID(int id);
+    /// The sprite frame of a table's miniature.
+    static std::string miniatureOf(int id);
+
+    LobbyTableNew(LobbyScene* lobby, RefPtr<Node> layout);
+
+    void initValue(int id, std::int64_t price, State state, float luckyPercent);
+    /// `table` is an element of the server's "list_tables".
+    void updateDataFromUnlockCityOrTable(const JsonValue& table);
+    void changeLanguage();
+
+    /// The player has tapped the row: picks the table, offers it, or says why it is locked.
+    void select();
+    /// Picks the table if it is owned.
+    void unlock();
+
+    int getId() const { return id_; }
+    State getState() const { return state_; }
+
+private:
+    void setState(State state);
+    void offer();
+
+    WeakPtr<LobbyScene> lobby_;
+    RefPtr<Node> layout_;
+    int id_ = 0;
+    std::int64_t price_ = 0;
+    State state_ = State::Owned;
+    float percentLucky_ = 0;
+};
+
+}  // namespace tresk
