@@ -85,7 +85,8 @@ TEST_F(Economy, EverythingCanBeBoughtInOrderAtRisingPrices) {
     EXPECT_LT(tables.back().bonus, 1);
 
     for (const SvrCity& city : cities) EXPECT_EQ(city.botNum + 1, SvrUserProfile::getNumberPlayer(city.id));
-    for (int id = 2; id <= 4; ++id) EXPECT_EQ(SvrShop::buyCity(id), PurchaseResult::Bought);
+    // The lobby has no panel for city 2, so no other city may depend on it.
+    for (const int id : {4, 3, 2}) EXPECT_EQ(SvrShop::buyCity(id), PurchaseResult::Bought);
     for (int id = 2; id <= 9; ++id) EXPECT_EQ(SvrShop::buyTable(id), PurchaseResult::Bought);
 }
 

@@ -19,25 +19,26 @@ protected:
 TEST_F(Shop, CitiesOpenOneAfterAnotherAndArePaidOnce) {
     EXPECT_THAT(cityStatuses(), ElementsAre("1", "1", "1", "1"));
     lockCities();
-    EXPECT_THAT(cityStatuses(), ElementsAre("1", "0", "-1", "-1"));
+    EXPECT_THAT(cityStatuses(), ElementsAre("1", "-1", "0", "0"));
+    EXPECT_THAT(buyCity(2), Has(R"({"result":-3})"));
 
-    const int price = SvrShop::getCityByID(2).purchasePrice;
+    const int price = SvrShop::getCityByID(3).purchasePrice;
     setGold(price - 1);
-    EXPECT_THAT(buyCity(2), Has(R"({"result":-1,"list_cities":null,"list_tables":null})"));
+    EXPECT_THAT(buyCity(3), Has(R"({"result":-1,"list_cities":null,"list_tables":null})"));
     setGold(price);
-    EXPECT_THAT(buyCity(2), Has(R"({"result":1,"city_id":2,"list_cities":[1,2,3,4],"money":0.0})"));
+    EXPECT_THAT(buyCity(3), Has(R"({"result":1,"city_id":3,"list_cities":[1,2,3,4],"money":0.0})"));
     EXPECT_EQ(javaSide.callsTo("logSpendMoney").size(), 1u);
-    EXPECT_THAT(cityStatuses(), ElementsAre("1", "1", "0", "-1"));
+    EXPECT_THAT(cityStatuses(), ElementsAre("1", "0", "1", "0"));
 
     setGold(1e9);
-    for (const int id : {2, 4, 0, -1, 5}) EXPECT_THAT(buyCity(id), Has(R"({"result":-3,"money":1000000000.0})")) << id;
+    for (const int id : {3, 0, -1, 5}) EXPECT_THAT(buyCity(id), Has(R"({"result":-3,"money":1000000000.0})")) << id;
     restart();
-    EXPECT_THAT(cityStatuses(), ElementsAre("1", "1", "0", "-1"));
+    EXPECT_THAT(cityStatuses(), ElementsAre("1", "0", "1", "0"));
 
     setRemote("function_unlock_all_room", true);
     restart();
     restart();
-    EXPECT_EQ(GameUtils::getStringForKeyUserDefault("list_purchased_cities"), R"({"list_cities":[1,2,3,4]})");
+    EXPECT_EQ(GameUtils::getStringForKeyUserDefault("list_purchased_cities"), R"({"list_cities":[1,3,2,4]})");
 }
 
 TEST_F(Shop, ACityOnSaleStillNeedsItsCondition) {
