@@ -30,6 +30,7 @@ void showExplanation(Node* parent, std::string message, Size size, std::function
     NotifyPopup* popup = NotifyPopup::showOn(*parent, std::move(message), std::move(callback));
     popup->setButtonLable(text(TextId::GotIt));
     popup->setSize(size.width, size.height);
+    popup->setEmblem("ui/ImagesCommon/crown_large.png");
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ void NotifyPopup::setButtonLable(std::string label) {
     setCaption(*find("ButtonOk"), std::move(label));
 }
 
+void NotifyPopup::setEmblem(std::string_view picture) {
+    auto* emblem = find<ImageView>("ImageEmblem");
+    emblem->setPicture(picture);
+    emblem->setVisible(true);
+    Node* message = find("TextContent");
+    Pins pins = message->getPins();
+    pins.y.end = getSize().height - emblem->getBoundingBox().bottom();
+    message->setPins(pins);
+}
+
 void NotifyPopup::onDismissed() {
     if (const auto callback = callback_) callback();
     close();

@@ -17,6 +17,8 @@ public:
 
     void initValue(std::string message, std::function<void()> callback = {});
     void setButtonLable(std::string label);
+    /// Heads the message with a picture; for a popup that has been made tall enough.
+    void setEmblem(std::string_view picture);
 
 private:
     void onDismissed() override;
