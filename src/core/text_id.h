@@ -152,6 +152,9 @@ enum class TextId : int {
     RulesOthers = 29,
     RulesRate = 30,
     RulesSpecialHands = 32,
+    RulesTitle = 190,
+    RulesOrder = 191,
+    RulesSpecialNote = 192,
 
     // Video-reward ladder
     LadderStep = 98,  // {0} step number, from 1

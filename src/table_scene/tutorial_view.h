@@ -25,8 +25,6 @@ public:
 
 private:
     void addTab(int page);
-    void updateButtons();
-    void turnTo(int page);
     void showCurrentPage();
 
     Node* root_ = nullptr;

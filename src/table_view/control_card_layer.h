@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/layer.h"
@@ -52,21 +53,23 @@ private:
 
     // Layout and hand
     void initRows();
-    Vec2 placeInHand(std::size_t index, std::size_t count) const;
+    Vec2 placeInHand(int index, int count) const;
     void placeCardOnHand();
     void playTableAppearAnimation();
-    void rearrangeCardOnHand(const Cards& arriving = {});
+    void rearrangeCardOnHand();
     void onSortButtonClick();
+    static CardList idsOf(const Cards& cards);
+    /// All the cards, in the order of the ids.
+    Cards inOrderOf(const CardList& ids) const;
 
     // Touch and selection
     void onCardTouch(Card& card, const Touch& touch, TouchPhase phase);
-    void onCardChangeState(Card& card, CardState state);
+    void onCardChangeState(Card& card);
     void dragCard(Card& card, Vec2 finger);
     void releaseCard(Card& card);
     void dropCard(Card& card);
     void setHoverSlot(TRSlot* slot);
     void selectCard(Card& card);
-    void unselectCard(Card& card);
     void onSelectCardDone();
     void selectCardOneByOne(Card& card);
     void finishSwitch(Card& first, Card& second);
@@ -77,7 +80,7 @@ private:
     TRSlot* slotOf(const Card& card);
     std::vector<TRSlot*> emptySlots(int row);
     void putCardIntoSlot(TRSlot& slot, Card& card);
-    void putCardBackToHand(Card& card, Card::Flight flight);
+    void putCardsBackToHand(const Cards& cards, Card::Flight flight);
     void switchCardInSlot(Card& card, TRSlot& target);
     void clearRow(int row);
     void setRowSelected(int row);
@@ -86,6 +89,7 @@ private:
 
     // Evaluation and submission
     Cards getCardOnRow(int row) const;
+    bool isRowFull(int row) const;
     Combination getCardHandResOfRow(int row) const;
     void checkAllRowValid();
     void highlightCardOnRow(int row, const Combination& result);
