@@ -90,7 +90,7 @@ void GPTRControlCardLayer::selectCard(Card& card) {
     playSound(SoundEvent::CardSelect);
 }
 
-/// The latest selections fill the row from the left; any earlier ones stay selected.
+/// The latest selections fill the row from the left, each leaving the selection as it goes; earlier ones stay.
 void GPTRControlCardLayer::onSelectCardDone() {
     for (auto gaps = emptySlots(selectedRow_); !gaps.empty(); gaps.pop_back()) {
         putCardIntoSlot(*gaps.back(), *selectedCards_.back());

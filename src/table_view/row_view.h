@@ -7,6 +7,7 @@
 
 namespace engine {
 class CheckBox;
+class Node;
 class Text;
 class Widget;
 }  // namespace engine
