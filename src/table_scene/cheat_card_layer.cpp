@@ -45,7 +45,9 @@ bool CheatCardLayer::init() {
     root_->find<Widget>("ButtonClose")->onClick([this] { panel_->setVisible(false); });
     root_->find<Widget>("ButtonApply")->onClick([this] { onApplyButton(); });
     root_->find<Widget>("ButtonClearCheat")->onClick([] { request(CheatCardType::ClearAll); });
-    root_->find<CheckBox>("CheckBoxFirstMove")->onToggle([](bool on) { request(CheatCardType::FirstMove, on ? 1 : 0); });
+    root_->find<CheckBox>("CheckBoxFirstMove")->onToggle([](bool on) {
+        request(CheatCardType::FirstMove, on ? 1 : 0);
+    });
     initCardsButton();
     panel_->setVisible(false);
     return true;
@@ -58,8 +60,9 @@ void CheatCardLayer::initCardsButton() {
     const Size size = pattern->getContentSize();
     for (int id = 0; id < kDeckSize; ++id) {
         Widget* button = panel_->addChild(clone(*pattern));
-        button->setPosition(kGridOrigin + Vec2{(size.width + kGridGap) * static_cast<float>(SvrCard::convertRank(id)),
-                                               (size.height + kGridGap) * static_cast<float>(SvrCard::convertSuit(id))});
+        button->setPosition(kGridOrigin +
+                            Vec2{(size.width + kGridGap) * static_cast<float>(SvrCard::convertRank(id)),
+                                 (size.height + kGridGap) * static_cast<float>(SvrCard::convertSuit(id))});
         button->setTag(id);
         button->find<Text>("TextIndex")->setText(std::to_string(id));
         button->onClick([id] { request(CheatCardType::Add, id); });

@@ -24,10 +24,10 @@ struct Line {
 };
 
 constexpr Caption kRowCaptions[] = {
-    {"LabelTitle", TextId::RulesTitle},   {"LabelOrder", TextId::RulesOrder},
-    {"LabelTierTitle", TextId::RulesRow}, {"LabelCollectionTitle", TextId::RulesCombination},
+    {"LabelTitle", TextId::RulesTitle},    {"LabelOrder", TextId::RulesOrder},
+    {"LabelTierTitle", TextId::RulesRow},  {"LabelCollectionTitle", TextId::RulesCombination},
     {"LabelRateTitle", TextId::RulesRate}, {"LabelTier3", TextId::RulesRow3},
-    {"LabelTier2", TextId::RulesRow2},    {"LabelTier1", TextId::RulesRow1},
+    {"LabelTier2", TextId::RulesRow2},     {"LabelTier1", TextId::RulesRow1},
 };
 
 constexpr Line kRowLines[] = {

@@ -77,7 +77,8 @@ std::vector<Vec2> GPTRControlCardLayer::getListPositionOfSlot() const {
 std::vector<CardProperty> GPTRControlCardLayer::getPositionDealCard() const {
     std::vector<CardProperty> places;
     for (int i = 0; i < kHandSize; ++i) {
-        places.push_back({.position = content_->convertToWorldSpace(placeInHand(i, kHandSize)), .zOrder = i, .size = kCardSize});
+        places.push_back(
+            {.position = content_->convertToWorldSpace(placeInHand(i, kHandSize)), .zOrder = i, .size = kCardSize});
     }
     return places;
 }
@@ -132,7 +133,8 @@ void GPTRControlCardLayer::resetPlayingLayout() {
 void GPTRControlCardLayer::placeCardOnHand() {
     for (int i = 0; i < std::ssize(cards_); ++i) {
         Card& card = *cards_[i];
-        const CardProperty& place = card.getOnHandPropeties() = {.position = placeInHand(i, kHandSize), .zOrder = kHandZ + i};
+        const CardProperty& place =
+            card.getOnHandPropeties() = {.position = placeInHand(i, kHandSize), .zOrder = kHandZ + i};
         card.setState(CardState::OnHand);
         card.setPosition(place.position);
         card.setLocalZOrder(place.zOrder);
@@ -176,7 +178,8 @@ CardList GPTRControlCardLayer::idsOf(const Cards& cards) {
 
 GPTRControlCardLayer::Cards GPTRControlCardLayer::inOrderOf(const CardList& ids) const {
     Cards ordered = cards_;
-    std::ranges::stable_sort(ordered, {}, [&](const Card* card) { return std::ranges::find(ids, card->getCardIndex()); });
+    std::ranges::stable_sort(ordered, {},
+                             [&](const Card* card) { return std::ranges::find(ids, card->getCardIndex()); });
     return ordered;
 }
 

@@ -136,6 +136,15 @@ void Journey::drag(Vec2 from, Vec2 to, int steps) {
     game().touch(TouchPhase::Ended, to);
 }
 
+void Journey::playHandWithAuto() {
+    const int handsBefore = countMessages(MessageID::SendCardsRequest);
+    const auto handedIn = [&] { return countMessages(MessageID::SendCardsRequest) > handsBefore; };
+    waitUntil([&] { return handedIn() || canTap("ButtonAutoVask"); }, "the deal");
+    if (handedIn()) return;
+    tap("ButtonAutoVask");
+    tap("ButtonDone");
+}
+
 std::string Journey::textOf(std::string_view name) {
     const auto* label = dynamic_cast<const Text*>(game().findVisible(name));
     if (!label) giveUp(fmt::format("no label {} is visible", name));

@@ -59,6 +59,8 @@ protected:
     void tap(std::string_view name, double patience = kPatience);
     void tap(const Node& node) { game().tap(node.getWorldBounds().center()); }
     void drag(Vec2 from, Vec2 to, int steps = 8);
+    /// Waits for the deal and hands it in with Auto and Done. A special hand goes in by itself.
+    void playHandWithAuto();
     void back() { game().press(Key::Back); }
 
     // Looking
