@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include "figures.h"
+#include "start_up.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == tresk::bench::kFirstFrameOption) return tresk::bench::showFirstFrame(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,8 @@ constexpr int kSide = 2048;
 constexpr int kShelfStep = 8;
 /// Blank pixels around a glyph. Its quad ends between the two, so filtering never reaches a neighbour.
 constexpr int kMargin = 2;
+/// Fainter pixels get no outline, which would turn a speck that nobody sees into a blot.
+constexpr int kFaintestInk = 12;
 
 /// The glyph grown by `radius` pixels all round, with a smooth edge.
 Coverage grow(const Coverage& glyph, float radius) {
@@ -30,7 +32,7 @@ Coverage grow(const Coverage& glyph, float radius) {
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const int value = glyph.at(x, y);
-            if (value == 0) continue;
+            if (value < kFaintestInk) continue;
             if (std::min({glyph.at(x - 1, y), glyph.at(x + 1, y), glyph.at(x, y - 1), glyph.at(x, y + 1)}) == kOpaque) {
                 grown.values[(y + reach) * grown.width + x + reach] = kOpaque;
                 continue;

@@ -8,11 +8,9 @@
 #include "app/game_application.h"
 #include "engine/audio/audio_device.h"
 #include "engine/director.h"
-#include "engine/platform/window.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "hosts/desktop/desktop_java.h"
-#include "hosts/desktop/frame_loop.h"
 #include "hosts/desktop/look.h"
 #include "hosts/desktop/os.h"
 #include "hosts/desktop/toast.h"
@@ -51,7 +49,7 @@ void tellOfFailedCommit(const std::string& problem) {
 
 /// False when the application does not launch.
 bool run(std::unique_ptr<Application> application, Window& window, const KeyValueStore::Opened& saved,
-         const Options& options) {
+         const Options& options, const FrameLoop& loop) {
     const auto speaker = openAudioDevice();
     DesktopJava javaSide({
         .isOnline = os::isOnline,
@@ -78,7 +76,7 @@ bool run(std::unique_ptr<Application> application, Window& window, const KeyValu
     if (launched) {
         if (saved.setAside) tellOfDamagedStore(*saved.setAside);
         saved.store->setErrorHandler(tellOfFailedCommit);
-        runFrameLoop(window, *application);
+        loop(window, *application);
         saved.store->setErrorHandler(nullptr);
     }
     engine.removeScenes();
@@ -92,7 +90,7 @@ Size fitFrame(Size screen) {
     return {std::clamp(screen.width, screen.height * kNarrowestShape, screen.height * kWidestShape), screen.height};
 }
 
-int play(const Options& options, bool fullscreen) {
+int play(const Options& options, bool fullscreen, const FrameLoop& loop) {
     // The store comes first, so that a second copy is turned away before it shows a window.
     const KeyValueStore::Opened saved = KeyValueStore::open(options.dataDir);
     if (!saved.store) return fail(kProgramName, saved.error);
@@ -103,7 +101,8 @@ int play(const Options& options, bool fullscreen) {
                                                .fullscreen = fullscreen,
                                                .attributes = application->initGLContextAttrs()});
     if (!window) return fail(kProgramName, error + (saved.setAside ? "; a damaged saved game was set aside" : ""));
-    if (!run(std::move(application), *window, saved, options)) return fail(kProgramName, "the game could not start");
+    if (!run(std::move(application), *window, saved, options, loop))
+        return fail(kProgramName, "the game could not start");
     return saved.store->commit() ? EXIT_SUCCESS : fail(kProgramName, "the latest progress could not be saved");
 }
 

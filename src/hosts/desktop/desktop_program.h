@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "hosts/desktop/frame_loop.h"
 #include "hosts/desktop/options.h"
 
 namespace tresk {
@@ -10,7 +13,9 @@ inline constexpr const char* kProgramName = "tresk";
 /// than 8:3, where the game is letterboxed.
 Size fitFrame(Size screen);
 
-/// Plays the game in a window until it is closed, and gives the program's exit code.
-int play(const Options& options, bool fullscreen);
+using FrameLoop = std::function<void(Window&, Application&)>;
+
+/// Plays the game in a window for as long as `loop` runs, and gives the program's exit code.
+int play(const Options& options, bool fullscreen, const FrameLoop& loop = runFrameLoop);
 
 }  // namespace tresk
