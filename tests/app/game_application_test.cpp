@@ -40,6 +40,20 @@ auto callOf(const char* method) {
     return Field(&JavaCall::method, method);
 }
 
+TEST_F(Lifecycle, LaunchingShowsTheSplashAtOnceAndLaterScenesFadeIn) {
+    launch(nullptr);
+    SceneManager& scenes = SceneManager::getInstance();
+    EXPECT_EQ(scenes.getCurrentSceneID(), SceneID::Splash);
+    EXPECT_TRUE(director().getRunningScene() && !director().isChangingScene());
+    EXPECT_THAT(javaSide.callsTo("getDeviceLanguage"), testing::SizeIs(1));
+
+    scenes.openScene(SceneID::Splash);
+    wait(0.35f);
+    EXPECT_TRUE(director().isChangingScene());
+    wait(0.1f);
+    EXPECT_FALSE(director().isChangingScene());
+}
+
 TEST_F(Lifecycle, TheBackgroundSchedulesRemindersAndPausesAndTheForegroundUndoesBoth) {
     launch();
     EXPECT_FLOAT_EQ(s_resolution_ratio, 16.f / 9);
