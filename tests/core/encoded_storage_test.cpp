@@ -1,12 +1,10 @@
 #include "core/encoded_storage.h"
 
-#include <sys/resource.h>
-
 #include <climits>
-#include <csignal>
 
 #include "engine/render/null_renderer.h"
 #include "engine/storage/files.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game_test.h"
 
 namespace tresk {
@@ -45,24 +43,6 @@ TEST_F(EncodedStorage, EmptyAndDamagedValuesGiveDefaults) {
     encodeUserDefault("key", "nan");
     EXPECT_EQ(getDoubleForKeyUserDefault("key", 5), 0);
 }
-
-/// While it lives, no file of this process can take another byte.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 TEST(EncodedStorageOnDisk, AFailedWriteIsReportedAndLeavesTheEarlierState) {
     const TempDir folder;

@@ -2,13 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace engine {
 namespace {
@@ -16,24 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::HasSubstr;
-
-/// Makes every write to a file fail for its lifetime.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 class Store : public testing::Test {
 protected:
