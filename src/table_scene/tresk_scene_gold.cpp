@@ -1,0 +1,101 @@
+#include <cmath>
+
+#include "bridge/firebase.h"
+#include "client/ad_offers.h"
+#include "client/board_manager.h"
+#include "client/user_data.h"
+#include "core/globals.h"
+#include "core/money.h"
+#include "core/numbers.h"
+#include "core/text_manager.h"
+#include "rules/match_records.h"
+#include "table_scene/interface_layer.h"
+#include "table_scene/tresk_scene.h"
+#include "table_view/card_layer.h"
+
+namespace tresk {
+namespace {
+
+using namespace JsonHelper;
+
+constexpr std::string_view kAnalyticsPlace = "gameplay";
+constexpr float kSecondsBeforeFreeGoldAd = 1;
+
+}  // namespace
+
+double GPTreskScene::takeGold(const JsonValue& message) {
+    UserData& user = UserData::getInstance();
+    const double gold = getDouble(message, "money", 0);
+    const double change = gold - user.getMoney();
+    if (SlotInfo* seat = SlotManager::getInstance().getSlotInfo(kPlayerSeat)) {
+        // A pot that is won reaches the seat only with its pay-out, which must then not undo this change.
+        const bool awaitsPayOut = potWon_ && seat->getMoney() != potWon_->money;
+        seat->setMoney(awaitsPayOut ? seat->getMoney() + change : gold);
+        if (potWon_) potWon_->money = gold;
+        if (awaitsPayOut) cardLayer_->setJackpotInfo({*potWon_});
+    }
+    user.setMoney(gold);
+    return change;
+}
+
+void GPTreskScene::takeLevel(const JsonValue& message) {
+    UserData& user = UserData::getInstance();
+    user.setLevel(getInt(message, "level", 0));
+    user.setLevelExp(getInt(message, "level_exp", 0));
+    user.setNextLevelExp(getInt(message, "next_exp", 0));
+}
+
+void GPTreskScene::handleUserData(const JsonValue& reply) {
+    takeGold(reply);
+    takeLevel(reply);
+    interfaceLayer_->updateMoney();
+}
+
+void GPTreskScene::handleSaviorGoldBonusPopup(const JsonValue& reply) {
+    if (getInt(reply, "result", 0) != 1) return;
+    // WIRE out of gold
+}
+
+void GPTreskScene::handleSaviorGoldBonus(const JsonValue& reply) {
+    const double gift = takeGold(reply);
+    interfaceLayer_->updateMoney();
+    after(kSecondsBeforeFreeGoldAd, [] { showInterstitialAfterReward("getmoneydefault"); });
+    requestTicket(true);
+    Firebase::logGetMoneyDefault(kAnalyticsPlace, static_cast<float>(std::trunc(gift)));
+}
+
+void GPTreskScene::handleGoldBonus(const JsonValue& reply) {
+    const double earned = takeGold(reply);
+    interfaceLayer_->updateMoney();
+    interfaceLayer_->onVideoAdsMoney(reply);
+    // WIRE out of gold video
+
+    Firebase::logGetMoneyWatchVideo(kAnalyticsPlace, ++s_watchVideoCount, static_cast<float>(earned));
+    s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
+    UserData::getInstance().saveWatchVideoNumber();
+    Firebase::logTotalWatchVideoNumber(s_totalWatchVideoCount);
+}
+
+void GPTreskScene::handleVideoAdsMoney(const JsonValue& reply) {
+    interfaceLayer_->onVideoAdsMoney(reply);
+}
+
+void GPTreskScene::handleLadderAvailable(const JsonValue& reply) {
+    const bool enabled = getBool(reply, "result", false);
+    const double availableAt = getDouble(reply, "video_reward_available_at", 0);
+    // WIRE ladder available
+    interfaceLayer_->updateLayoutRewards(enabled, availableAt);
+}
+
+void GPTreskScene::handleLadder([[maybe_unused]] const JsonValue& reply) {
+    // WIRE ladder
+}
+
+void GPTreskScene::handleHourlyBonus(const JsonValue& reply) {
+    if (!interfaceLayer_->hourlyBonus().onHourlyBonusData(reply)) return;
+    // The match goes on behind the popup, so the balance is taken now, while it is still the latest.
+    [[maybe_unused]] const double bonus = takeGold(reply);
+    // WIRE reward
+}
+
+}  // namespace tresk
