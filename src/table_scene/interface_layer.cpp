@@ -43,7 +43,8 @@ void GPInterfaceLayer::initLayout(Size size) {
     insetForSafeArea(*content);
     fitToScreenRatio(*content, size);
     checkAndEnableEventDecorLayer(*root_, kLayoutFile);
-    for (const char* name : {kStartRoundTemplate, kCrownTemplate}) GameUtils::setLayoutTemplate(templates_, name, root_);
+    for (const char* name : {kStartRoundTemplate, kCrownTemplate})
+        GameUtils::setLayoutTemplate(templates_, name, root_);
 
     auto* bonus = root_->find<Widget>("LayoutBonus");
     bonusHome_ = bonus->getPosition();
@@ -90,6 +91,7 @@ void GPInterfaceLayer::changeLanguage() {
     showRoomTexts();
     root_->find<Text>("TextBonusTitle")->setText(text(TextId::LuckyMatch));
     root_->find<Text>("LabelSpeed")->setText(text(TextId::Speed));
+    root_->find<Text>("TextVideoHint")->setText(text(TextId::WatchVideo));
     setCaption(*root_->find("ButtonContinue"), text(TextId::NextMatch));
     setCaption(*root_->find("ButtonChooseBet"), text(TextId::ChangeBet));
     setGameSpeed(speed_);

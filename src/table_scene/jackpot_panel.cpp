@@ -74,11 +74,11 @@ void JackpotPanel::presentAt(Vec2 world) {
     const Vec2 target = panel_.getParent()->convertToNodeSpace(world);
     panel_.stopAllActions();
     panel_.setEnabled(false);
-    panel_.run(sequence(spawn(easeExponentialOut(moveTo(kPresentSeconds, target)), scaleTo(kPresentSeconds, 1.1f)),
-                        call([] {
-                            playSound(SoundEvent::JackpotEnd);
-                            playSound(SoundEvent::JackpotWon);
-                        })));
+    panel_.run(
+        sequence(spawn(easeExponentialOut(moveTo(kPresentSeconds, target)), scaleTo(kPresentSeconds, 1.1f)), call([] {
+                     playSound(SoundEvent::JackpotEnd);
+                     playSound(SoundEvent::JackpotWon);
+                 })));
 }
 
 void JackpotPanel::changeLanguage() {
@@ -166,7 +166,8 @@ void JackpotPanel::speedUpLights(bool fast) {
 }
 
 void JackpotPanel::startLights(float secondsPerFrame) {
-    const Action blink = animate({"ui/ImagesCommon/jackpot_bg1.png", "ui/ImagesCommon/jackpot_bg2.png"}, secondsPerFrame);
+    const Action blink =
+        animate({"ui/ImagesCommon/jackpot_bg1.png", "ui/ImagesCommon/jackpot_bg2.png"}, secondsPerFrame);
     lights_->stopAllActions();
     lights_->run(repeatForever(blink), kLightsActionTag);
 }

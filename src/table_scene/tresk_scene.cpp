@@ -10,7 +10,7 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
-#include "rules/match_records.h"
+#include "server/match/match_outcome.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tutorial_view.h"
@@ -34,7 +34,8 @@ constexpr int kMatchesBeforeLobbyNotice = 6;
 bool hasAffordable(std::span<const JsonValue> goods, std::string_view statusKey, std::string_view priceKey) {
     constexpr int kForSale = 0;
     return std::ranges::any_of(goods, [&](const JsonValue& item) {
-        return getInt(item, statusKey, 0) == kForSale && UserData::getInstance().getMoney() >= getInt(item, priceKey, 0);
+        return getInt(item, statusKey, 0) == kForSale &&
+               UserData::getInstance().getMoney() >= getInt(item, priceKey, 0);
     });
 }
 
@@ -75,11 +76,13 @@ void GPTreskScene::buildLayers() {
                                                            kMainPosition, size.center(), kCardBack),
                          kDealTag);
     dealCardLayer_->setDealCardCallback(
-        {}, [] { playSound(SoundEvent::DealCard); }, [this] { after(kSecondsAfterLastCard, [this] { onDealDone(); }); });
+        {}, [] { playSound(SoundEvent::DealCard); },
+        [this] { after(kSecondsAfterLastCard, [this] { onDealDone(); }); });
     dealCardLayer_->prepareDeal();
 
     cardLayer_ = add(create<GPTRCardLayer>(*this, *interfaceLayer_), kResultTag);
-    cardLayer_->initLayout(size, interfaceLayer_->getListCardHandPosition(), interfaceLayer_->getListScoreBoxPosition());
+    cardLayer_->initLayout(size, interfaceLayer_->getListCardHandPosition(),
+                           interfaceLayer_->getListScoreBoxPosition());
     cardLayer_->setPositionOfTextBonus(interfaceLayer_->getPositionTextBonus());
     cardLayer_->setPositionTextMoneyOfMainUser(interfaceLayer_->getPositionTextMoneyOnScreen(kPlayerSeat));
 
@@ -223,7 +226,8 @@ void GPTreskScene::handleProfile(const JsonValue& reply) {
 
 void GPTreskScene::handleRatingCheck(const JsonValue& reply) {
     rating_ = {};
-    if (getInt(reply, "result", 0) >= 1) rating_ = {getInt(reply, "rating_state", 0), getString(reply, "rating_condition")};
+    if (getInt(reply, "result", 0) >= 1)
+        rating_ = {getInt(reply, "rating_state", 0), getString(reply, "rating_condition")};
 }
 
 void GPTreskScene::handleNotificationData(const JsonValue& reply) {

@@ -15,6 +15,8 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text_manager.h"
+#include "lobby/lobby_scene.h"
+#include "server/services/svr_user_profile.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"
@@ -24,7 +26,6 @@ namespace {
 
 using namespace JsonHelper;
 
-constexpr double kLeastGoldToPlay = 1000;
 constexpr int kMatchesPerMusicTrack = 6;
 constexpr float kSecondsBeforeInterstitial = 1;
 constexpr float kSecondsAfterChangeOfBet = 1;
@@ -103,7 +104,7 @@ void GPTreskScene::proceed(bool mayPlay, void (GPTreskScene::*next)()) {
 }
 
 bool GPTreskScene::hasGoldToPlay() const {
-    return UserData::getInstance().getMoney() >= kLeastGoldToPlay;
+    return UserData::getInstance().getMoney() >= kLeastMoneyToPlay;
 }
 
 void GPTreskScene::prepareNewMatch() {
@@ -207,7 +208,7 @@ void GPTreskScene::leave() {
         child->setVisible(child == interfaceLayer_);
     }
     interfaceLayer_->hideLayerForQuit();
-    // WIRE lobby
+    LobbyScene::_backFromGameScene = true;
 
     if (exitAdEnabled_) {
         showInterstitial(kAdOnLeaving);

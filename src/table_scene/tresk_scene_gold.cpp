@@ -8,7 +8,7 @@
 #include "core/money.h"
 #include "core/numbers.h"
 #include "core/text_manager.h"
-#include "rules/match_records.h"
+#include "server/match/match_outcome.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"
 #include "table_view/card_layer.h"

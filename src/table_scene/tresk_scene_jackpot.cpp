@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/money.h"
 #include "core/text_manager.h"
-#include "rules/match_records.h"
+#include "server/match/match_outcome.h"
 #include "server/services/svr_jackpot.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"

@@ -6,7 +6,7 @@
 #include "core/message_sender.h"
 #include "core/numbers.h"
 #include "core/text_manager.h"
-#include "rules/match_records.h"
+#include "server/match/match_outcome.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"

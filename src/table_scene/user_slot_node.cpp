@@ -107,7 +107,8 @@ void UserSlotNode::countMoneyTo(double target) {
 }
 
 UserSlotNode::Progress UserSlotNode::Progress::of(const SlotInfo& seat) {
-    return {seat.getLevel(), static_cast<double>(seat.getLevelCurrentExp()) * kFullBar / std::max(seat.getLevelTotalExp(), 1)};
+    return {seat.getLevel(),
+            static_cast<double>(seat.getLevelCurrentExp()) * kFullBar / std::max(seat.getLevelTotalExp(), 1)};
 }
 
 void UserSlotNode::updateLevel() {
@@ -146,6 +147,7 @@ void UserSlotNode::setPlaying(bool playing) {
 
     dotsBox_->setVisible(true);
     dotsBox_->find("ImageDone")->setVisible(false);
+    dotsBox_->find("Bubble")->setVisible(true);
     std::vector<Action> cycle;
     for (const int count : {1, 2, 3, 0}) {
         cycle.push_back(sequence(delay(kDotSeconds), call([this, count] { showDots(count); })));
@@ -163,6 +165,7 @@ void UserSlotNode::setDone(bool done) {
     dotsBox_->setVisible(done);
     if (!done) return;
 
+    dotsBox_->find("Bubble")->setVisible(false);
     Node* mark = dotsBox_->find("ImageDone");
     mark->setVisible(true);
     mark->setScale(0.3f);
@@ -183,8 +186,8 @@ void UserSlotNode::showResult(int units, double money) {
     if (!panelResult_) return;
     const ResultColors& colors = money > 0 ? kGainColors : kNoGainColors;
     Text* label = panelResult_->find<Text>("TextResult");
-    label->setText(
-        fmt::format("{:+} / {}{}", units, money >= 0 ? '+' : '-', GameUtils::MoneyFormatShortCut(std::abs(money), "$")));
+    label->setText(fmt::format("{:+} / {}{}", units, money >= 0 ? '+' : '-',
+                               GameUtils::MoneyFormatShortCut(std::abs(money), "$")));
     label->setColor(colors.text);
     panelResult_->find("background")->setColor(colors.panel);
     panelResult_->setVisible(true);
