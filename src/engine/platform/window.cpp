@@ -14,6 +14,14 @@
 #include "engine/render/canvas.h"
 #include "engine/render/gl_renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps tables for as long as it is loaded; were it unloaded, the leak check would find them
+// ownerless.
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -22,11 +22,17 @@ Rect between(float left, float bottom, float right, float top) {
     return {{left, bottom}, {right - left, top - bottom}};
 }
 
-/// Where the three bands of a sliced frame begin and end along one axis. Borders that do not fit shrink alike.
+/// Where the three bands of a sliced frame begin and end along one axis.
 std::array<float, 4> bandEdges(float start, float length, float firstBorder, float lastBorder) {
-    const float borders = firstBorder + lastBorder;
-    const float fit = borders > length && borders > 0 ? std::max(length, 0.f) / borders : 1;
-    return {start, start + firstBorder * fit, start + length - lastBorder * fit, start + length};
+    return {start, start + firstBorder, start + length - lastBorder, start + length};
+}
+
+/// Design units to a pixel of a slice's border. Borders that do not fit shrink all alike, so round corners stay round.
+float borderScale(Insets slice, Size area) {
+    float scale = 1 / kPictureScale;
+    if (slice.left + slice.right > 0) scale = std::min(scale, area.width / (slice.left + slice.right));
+    if (slice.top + slice.bottom > 0) scale = std::min(scale, area.height / (slice.top + slice.bottom));
+    return std::max(scale, 0.f);
 }
 
 Rect shareOf(const Texture& texture, Rect pixels) {
@@ -132,8 +138,9 @@ void Canvas::drawFrame(const SpriteFrame& frame, Rect area, const Transform& tra
     if (!frame.getSlice()) return state_->addQuad(texture.getId(), shareOf(texture, pixels), area, toPixels, color);
 
     const auto [left, top, right, bottom] = *frame.getSlice();
-    const auto x = bandEdges(area.left(), area.size.width, left / kPictureScale, right / kPictureScale);
-    const auto y = bandEdges(area.bottom(), area.size.height, bottom / kPictureScale, top / kPictureScale);
+    const float scale = borderScale(*frame.getSlice(), area.size);
+    const auto x = bandEdges(area.left(), area.size.width, left * scale, right * scale);
+    const auto y = bandEdges(area.bottom(), area.size.height, bottom * scale, top * scale);
     const auto u = bandEdges(pixels.origin.x, pixels.size.width, left, right);
     const auto v = bandEdges(pixels.origin.y, pixels.size.height, top, bottom);
     for (std::size_t row = 0; row < 3; ++row) {

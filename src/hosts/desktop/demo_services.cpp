@@ -26,7 +26,7 @@ void reportFromAnotherThread(Args... callbackAndArguments) {
     std::thread(callbackAndArguments...).join();
 }
 
-void showInterstitial(bool, std::string place) {
+void showInterstitial(bool, const std::string& place) {
     StandIn& sheet = StandIn::open("DemoInterstitial", say("Quảng cáo xen kẽ", "Interstitial ad"), [place](bool) {
         reportFromAnotherThread(NativeCallBack::interstitialHide, place, true);
     });
@@ -46,7 +46,7 @@ bool showRewardedVideo(int source) {
     return true;
 }
 
-void showReview(int, std::string) {
+void showReview(int, const std::string&) {
     // A store says that its sheet has closed, never what the player did there.
     StandIn& sheet = StandIn::open("DemoReview", say("Đánh giá trên cửa hàng", "Store review"),
                                    [](bool) { reportFromAnotherThread(NativeCallBack::completedAppReview); });

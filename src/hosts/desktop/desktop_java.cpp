@@ -55,25 +55,27 @@ void DesktopJava::defineDevice() {
     methods_.defineConstant("AppActivity.getMyPackageName", std::string(kPackageName));
     // A desktop mixes every program's sound, so the game never has to yield to another's music.
     methods_.defineConstant("AppActivity.willPlayBackgroundMusic", true);
-    methods_.define("AppActivity.isPackageInstalled", [](std::string package) { return package == kPackageName; });
+    methods_.define("AppActivity.isPackageInstalled",
+                    [](const std::string& package) { return package == kPackageName; });
     methods_.define("AppActivity.checkInternet", world_.isOnline);
-    methods_.define("AppActivity.showAlert", [](std::string notice) { showToast(notice); });
+    methods_.define("AppActivity.showAlert", [](const std::string& notice) { showToast(notice); });
 }
 
 void DesktopJava::defineSharingAndStore() {
-    const auto copy = [this](std::string text) {
+    const auto copy = [this](const std::string& text) {
         showToast(
             world_.copyToClipboard(text)
                 ? say("Đã chép vào bộ nhớ tạm. Hãy dán để chia sẻ.", "Copied to the clipboard. Paste it to share.")
                 : say("Không chép được vào bộ nhớ tạm.", "Could not copy to the clipboard."));
     };
     methods_.define("AppActivity.copyToClipboard", copy);
-    methods_.define("AppActivity.shareDataToMessenger", [copy](std::string, std::string message) { copy(message); });
+    methods_.define("AppActivity.shareDataToMessenger",
+                    [copy](const std::string&, const std::string& message) { copy(message); });
 
     methods_.define("AppActivity.openAppInStore", [] { sayThereIsNoStore(); });
-    methods_.define("AppActivity.openAnotherAppInStore", [](std::string) { sayThereIsNoStore(); });
-    methods_.define("StoreService.showInAppReview", [](int, std::string) { sayThereIsNoStore(); });
-    methods_.define("AppActivity.openAnotherAppInStoreByLink", [](std::string link) {
+    methods_.define("AppActivity.openAnotherAppInStore", [](const std::string&) { sayThereIsNoStore(); });
+    methods_.define("StoreService.showInAppReview", [](int, const std::string&) { sayThereIsNoStore(); });
+    methods_.define("AppActivity.openAnotherAppInStoreByLink", [](const std::string& link) {
         if (isWebUrl(link) && openUrl(link)) return;
         showToast(say("Không mở được liên kết này trên máy tính.", "This link cannot be opened on the desktop."));
     });

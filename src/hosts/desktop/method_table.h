@@ -13,7 +13,7 @@ namespace tresk {
 /// C++ functions under the names of static Java methods. As in Java, a call with other argument types finds no method.
 class MethodTable {
 public:
-    /// `name` is "Class.method". The function takes its arguments by value.
+    /// `name` is "Class.method".
     void define(std::string name, auto function) { add(std::move(name), std::function(std::move(function))); }
 
     void defineConstant(std::string name, JavaValue value) {
@@ -36,14 +36,15 @@ private:
     template <class Result, class... Args, std::size_t... Index>
     static JavaValue invoke(const std::function<Result(Args...)>& function, const JavaCall& call,
                             std::index_sequence<Index...>) {
-        if (call.args.size() != sizeof...(Args) || !(std::holds_alternative<Args>(call.args[Index]) && ...)) {
+        if (call.args.size() != sizeof...(Args) ||
+            !(std::holds_alternative<std::decay_t<Args>>(call.args[Index]) && ...)) {
             return call.fallback;
         }
         if constexpr (std::is_void_v<Result>) {
-            function(std::get<Args>(call.args[Index])...);
+            function(std::get<std::decay_t<Args>>(call.args[Index])...);
             return {};
         } else {
-            return function(std::get<Args>(call.args[Index])...);
+            return function(std::get<std::decay_t<Args>>(call.args[Index])...);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "bridge/call_to_other_language.h"
 #include "client/ads_manager.h"
 #include "core/event_bus.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/ui/text.h"
 #include "hosts/desktop/remote_values.h"
 #include "tests/support/engine_test.h"
@@ -148,6 +149,7 @@ TEST_F(DemoDesktop, AVideoPaysOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(DemoDesktop, AnInterstitialEndsBeforeTheGameGivesUpOnIt) {
+    spriteFrames().addSheet("ui/SpriteSheetCommon.plist");
     AdsManager::getInstance().showInterferingAds(true, true, "endgame");
     game.wait(2);
     EXPECT_TRUE(game.findVisible("DemoInterstitial/DemoLabel"));
