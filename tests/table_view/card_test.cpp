@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/platform/diagnostics.h"
+#include "engine/storage/files.h"
 #include "table_view/card_store.h"
 #include "tests/support/screen_test.h"
 

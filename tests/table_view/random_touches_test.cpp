@@ -28,8 +28,10 @@ protected:
         if (kind < 80) return stroke({onSlot()});
         constexpr const char* kButtons[] = {"ButtonAutoVask",  "ButtonSort",      "ButtonSort", "ButtonClearRow1",
                                             "ButtonClearRow2", "ButtonClearRow3", "ButtonDone"};
-        stroke({centerOf(kButtons[below(std::size(kButtons))])});
+        press(kButtons[below(std::size(kButtons))]);
     }
+
+    void press(const char* button) { stroke({centerOf(button)}); }
 
     void checkAtRest() {
         std::size_t placed = 0;
@@ -145,9 +147,12 @@ TEST_P(RandomTouches, NeverLoseACardOrOfferDoneForABadHand) {
     dealAnew();
     for (int burst = 0; burst < 150 && !HasFailure(); ++burst) {
         SCOPED_TRACE(burst);
+        // Left to chance, the rows would seldom be full.
+        if (burst % 3 == 0) press("ButtonAutoVask");
         for (int gestures = 1 + below(12); gestures > 0; --gestures) gesture();
         settle();
         checkAtRest();
+        if (burst % 3 == 0) press("ButtonDone");
     }
     EXPECT_GT(handsDone, 0);
 }
