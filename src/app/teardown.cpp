@@ -16,6 +16,7 @@
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
+#include "table_scene/cheat_card_layer.h"
 #include "table_view/card_result_node.h"
 #include "table_view/card_store.h"
 #include "table_view/slot_manager.h"
@@ -25,6 +26,7 @@ namespace tresk {
 void Instance::destroyInstance() {
     LoadingLayer::destroyInstance();
     CardStore::destroyInstance();
+    CheatCardLayer::destroyInstance();
     UserData::destroyInstance();
     SceneManager::destroyInstance();
     ServerOffline::destroyInstance();

@@ -42,7 +42,8 @@ public:
         CardList ids;
         for (int column = 0; column < kRowSizes.at(index); ++column) {
             for (const Card* each : cards()) {
-                if (slotAt(each->getWorldPosition()) == index * kLongRowSize + column) ids.push_back(each->getCardIndex());
+                if (slotAt(each->getWorldPosition()) == index * kLongRowSize + column)
+                    ids.push_back(each->getCardIndex());
             }
         }
         return ids;
@@ -71,7 +72,8 @@ public:
     /// A sign for each row from the bottom: '+' right, '-' wrong, '.' unmarked.
     std::string marks() const {
         std::string signs;
-        for (int row = 0; row < kRowCount; ++row) signs += shows(row, "ImageRight") ? '+' : shows(row, "ImageWrong") ? '-' : '.';
+        for (int row = 0; row < kRowCount; ++row)
+            signs += shows(row, "ImageRight") ? '+' : shows(row, "ImageWrong") ? '-' : '.';
         return signs;
     }
 

@@ -32,7 +32,8 @@ TEST_F(ScreenTest, TheCheatPanelSendsItsRequestsAndClosesOnBack) {
         layer.find<TextField>("TextField")->setText(typed);
         tap(*layer.find("ButtonApply"));
     }
-    EXPECT_THAT(typesAndCards, ElementsAre(Pair(1, -1), Pair(1, 51), Pair(4, 1), Pair(4, 0), Pair(3, -1), Pair(1, 4), Pair(1, 17)));
+    EXPECT_THAT(typesAndCards,
+                ElementsAre(Pair(1, -1), Pair(1, 51), Pair(4, 1), Pair(4, 0), Pair(3, -1), Pair(1, 4), Pair(1, 17)));
 
     pressBack();
     EXPECT_FALSE(panel.isVisible());

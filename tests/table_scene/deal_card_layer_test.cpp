@@ -13,7 +13,8 @@ protected:
         std::vector<CardProperty> places;
         for (float x = 500; places.size() < 13; x += 10) places.push_back({.position = {x, 80}, .size = kCardSize});
         layer.setListDealCardPropertyOfMainUser(places);
-        layer.setDealCardCallback(nullptr, [this] { ++ownCards; }, [this] { ++finished; });
+        layer.setDealCardCallback(
+            nullptr, [this] { ++ownCards; }, [this] { ++finished; });
     }
 
     /// The opponents all sit at one spot.

@@ -161,10 +161,19 @@ TEST_F(Arranging, ACardDraggedToAnotherRowsGapRelabelsBothRows) {
 
 TEST_F(Arranging, TwoTapsSwapUnlessTheFirstCardIsUnmarkedInTime) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
-        {"a touch on the table", [&] { tap({20, 620}); }},
+        {"a touch on the table",
+         [&] {
+             tap({20, 620});
+         }},
         {"the first card again", [&] { tapCards("Kh"); }},
-        {"picking up the first card", [&] { drag("Kh", screen.gripOver(0) + Vec2{35, 0}); }},
-        {"picking up the second card", [&] { drag("Qh", screen.gripOver(5) + Vec2{35, 0}); }},
+        {"picking up the first card",
+         [&] {
+             drag("Kh", screen.gripOver(0) + Vec2{35, 0});
+         }},
+        {"picking up the second card",
+         [&] {
+             drag("Qh", screen.gripOver(5) + Vec2{35, 0});
+         }},
         {"a new hand", [&] { arrange(); }},
     };
     for (const auto& [name, interrupt] : interruptions) {

@@ -21,7 +21,8 @@ protected:
     static std::vector<std::string> overlaysOf(int id) {
         std::vector<std::string> names;
         const RefPtr<Sprite> face = CardStore::getInstance().getCardFront(id);
-        for (const auto& child : face->getChildren()) names.push_back(dynamic_cast<Sprite&>(*child).getFrame()->getName());
+        for (const auto& child : face->getChildren())
+            names.push_back(dynamic_cast<Sprite&>(*child).getFrame()->getName());
         return names;
     }
 };
@@ -31,13 +32,15 @@ TEST_F(Cards, EveryCardOfTheDeckHasAFaceOfItsOwn) {
     std::set<std::vector<std::string>> faces;
     for (int id = 0; id < 52; ++id) faces.insert(overlaysOf(id));
     EXPECT_EQ(faces.size(), 52);
-    EXPECT_THAT(overlaysOf(51), testing::IsSupersetOf({"plist/ImageCard/suit_hearts.png", "plist/ImageCard/rank_a_red.png"}));
+    EXPECT_THAT(overlaysOf(51),
+                testing::IsSupersetOf({"plist/ImageCard/suit_hearts.png", "plist/ImageCard/rank_a_red.png"}));
     EXPECT_THAT(overlaysOf(52), IsEmpty());
 }
 
 TEST_F(Cards, ADoubtfulDefinitionGivesWhatItCan) {
     files().addSearchPath(dataDir.path());
-    std::ofstream(dataDir.path() / "cards.json") << R"({"no index": {"skin_1": ["unknown.png", 7, "plist/ImageCard/back1.png"]},
+    std::ofstream(dataDir.path() / "cards.json")
+        << R"({"no index": {"skin_1": ["unknown.png", 7, "plist/ImageCard/back1.png"]},
                                "again": {"index": 0, "skin_1": ["plist/ImageCard/front.png"]},
                                "no skin": {"index": 1}, "no object": 5})";
     CardStore::getInstance().loadCardDefine("cards.json");
