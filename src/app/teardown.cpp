@@ -13,6 +13,7 @@
 #include "core/text_manager.h"
 #include "core/transport.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/lobby_table_new.h"
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
@@ -43,6 +44,7 @@ void Instance::destroyInstance() {
     SvrBotHelper::reset();
     SlotManager::destroyInstance();
     GPTRCardResultNode::setSpeedRate(GPTRCardResultNode::kNormalSpeedRate);
+    LobbyTableNew::setListTable({});
     LobbyScene::_backFromGameScene = false;
     resetGlobals();
 }

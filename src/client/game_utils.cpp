@@ -1,11 +1,14 @@
 #include "client/game_utils.h"
 
 #include "bridge/call_to_other_language.h"
+#include "bridge/firebase.h"
 #include "bridge/remote_config.h"
+#include "client/board_manager.h"
 #include "client/loading_layer.h"
 #include "client/notify_popup.h"
 #include "client/sound_manager.h"
 #include "client/user_data.h"
+#include "client/yes_no_confirm_popup.h"
 #include "core/event_bus.h"
 #include "core/money.h"
 #include "core/text_manager.h"
@@ -56,6 +59,19 @@ void shareGame() {
     if (settings.empty()) return;
     const std::string link = JsonHelper::getString(JsonHelper::parseStringToJson(settings), "data");
     CallToOtherLanguage::shareDataToMessenger(getGameName(), text(TextId::ShareMessage, getGameName(), link));
+}
+
+void rateInStore() {
+    Firebase::logOpenAppRating();
+    CallToOtherLanguage::openAppInStore();
+}
+
+void askToExit(Node* parent) {
+    const RefPtr<YesNoConfirmPopup> question = BoardManager::createYesNoConfirmPopup();
+    question->setContent(text(TextId::ExitQuestion));
+    question->setButtonLabel(text(TextId::Exit), text(TextId::No));
+    question->setConfirmAction([] { director().end(); });
+    question->attach(parent);
 }
 
 void pauseGame() {

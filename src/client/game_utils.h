@@ -15,6 +15,10 @@ std::string getDeveloperName();
 std::string getMoneyRangeName(double gold);
 /// Offers the game's name and link to the device's share sheet.
 void shareGame();
+/// Opens the game's page in the store.
+void rateInStore();
+/// Ends the application if the player confirms.
+void askToExit(Node* parent);
 
 void pauseGame();
 void resumeGame();

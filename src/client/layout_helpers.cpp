@@ -3,6 +3,7 @@
 #include "client/board_id.h"
 #include "client/sound_manager.h"
 #include "client/user_data.h"
+#include "core/text_manager.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/text.h"
 
@@ -17,6 +18,13 @@ Widget* addLayoutRoot(Node& parent, const std::string& layoutPath, std::string_v
 
 void setCaption(Node& button, std::string caption) {
     button.find<Text>("Label")->setText(std::move(caption));
+}
+
+void setTexts(Node& root, std::initializer_list<std::pair<std::string_view, TextId>> texts) {
+    for (const auto& [name, id] : texts) {
+        Text* label = root.findOptional<Text>(name);
+        (label ? label : root.find(name)->find<Text>("Label"))->setText(text(id));
+    }
 }
 
 void onButtonClick(Widget* button, std::function<void()> action) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/prelude.h"
+#include "core/text_id.h"
 #include "engine/ui/widget.h"
 
 /// What screens do with the widgets of their layout files.
@@ -15,6 +16,8 @@ namespace tresk {
 Widget* addLayoutRoot(Node& parent, const std::string& layoutPath, std::string_view rootName = "Root");
 /// Sets the text of a button's "Label".
 void setCaption(Node& button, std::string caption);
+/// Gives each named descendant its text in the current language: a label itself, anything else through its "Label".
+void setTexts(Node& root, std::initializer_list<std::pair<std::string_view, TextId>> texts);
 /// A click plays the button sound and then runs the action.
 void onButtonClick(Widget* button, std::function<void()> action);
 /// Shows the root's "PanelEventBackground", and loops the layout's timeline, only while a seasonal event is on.

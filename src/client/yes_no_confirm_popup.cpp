@@ -40,6 +40,8 @@ void YesNoConfirmPopup::setConfirmAction(std::function<void()> onYes) {
 }
 
 void YesNoConfirmPopup::answer(YesNoConfirmResult result) {
+    // A second tap while the question fades must not buy, or pay, again.
+    if (getState() != State::Open) return;
     playSound(SoundEvent::ButtonClick);
     if (const Callback callback = callback_) callback(result);
 }

@@ -51,6 +51,10 @@ LobbyPlace* LobbyPlace::getLobbyPlaceByID(CityType id) {
     return nullptr;
 }
 
+std::string LobbyPlace::titleOf(CityType id) {
+    return kTitles.contains(id) ? text(kTitles.at(id)) : std::string();
+}
+
 LobbyPlace::LobbyPlace(Node& lobby, Widget& layout)
     : lobby_(lobby),
       layout_(layout),
@@ -144,9 +148,7 @@ void LobbyPlace::settle() {
 }
 
 void LobbyPlace::changeLanguage() {
-    if (const auto title = kTitles.find(id_); title != kTitles.end()) {
-        layout_.find<Text>("TextTitle")->setText(text(title->second));
-    }
+    layout_.find<Text>("TextTitle")->setText(titleOf(id_));
     setCaption(*unlockedPanel_, text(TextId::Play));
 }
 

@@ -19,6 +19,8 @@ public:
     static void setListPlace(const std::vector<RefPtr<LobbyPlace>>& places);
     /// Null when there is no such place, or no longer.
     static LobbyPlace* getLobbyPlaceByID(CityType id);
+    /// In the current language; empty for an unknown city.
+    static std::string titleOf(CityType id);
 
     /// The lobby owns both the layout and this place.
     LobbyPlace(Node& lobby, Widget& layout);

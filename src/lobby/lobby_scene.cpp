@@ -119,7 +119,7 @@ void LobbyScene::registerEvents() {
     events.registerNotification(this, EventID::MoneyChanged, [this] { onGoldChanged(); });
     events.registerNotification(this, EventID::SignedOut, [] { store().setBool("pgsignout", true); });
     events.registerNotificationWithData<InterstitialEnd>(this, EventID::InterstitialEnded, [this](const auto& ended) {
-        if (ended.name == "exitgame") askToExit();
+        if (ended.name == "exitgame") GameUtils::askToExit(getParent());
     });
 }
 

@@ -38,7 +38,7 @@ public:
     /// Brings the mail button's mark up to date.
     void checkNewMail();
 
-    /// The shop row that was picked last; null once that shop is gone.
+    /// The shop row that was picked last; null once another shop has been opened.
     LobbyTableNew* getLobbyTableSelected() const { return lobbyTableSelected_.get(); }
     void setLobbyTableSelected(WeakPtr<LobbyTableNew> table) { lobbyTableSelected_ = std::move(table); }
 
@@ -56,7 +56,6 @@ private:
     void showPromotions();
     void openSettings();
     void openProfile();
-    void askToExit();
 
     // The player and the cities: lobby_scene_profile.cpp
     void onProfileInit(const JsonValue& reply);

@@ -1,29 +1,23 @@
-#include "bridge/firebase.h"
 #include "client/ad_offers.h"
 #include "client/board_manager.h"
+#include "client/game_utils.h"
 #include "client/layout_helpers.h"
 #include "client/sound_manager.h"
 #include "client/user_data.h"
 #include "client/widgets/feedback.h"
-#include "client/yes_no_confirm_popup.h"
 #include "core/message_sender.h"
 #include "core/text_manager.h"
-#include "engine/director.h"
+#include "lobby/leaderboard_popup.h"
+#include "lobby/lobby_info_user_board.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/lobby_setting_board.h"
+#include "lobby/lobby_shop_table_board.h"
 
 namespace tresk {
-namespace {
-
-void rateInStore() {
-    Firebase::logOpenAppRating();
-    CallToOtherLanguage::openAppInStore();
-}
-
-}  // namespace
 
 void LobbyScene::initButtons() {
     const std::pair<const char*, std::function<void()>> actions[] = {
-        {"ButtonSetting", [this] { openSettings(); }},        {"ButtonRating", rateInStore},
+        {"ButtonSetting", [this] { openSettings(); }},        {"ButtonRating", GameUtils::rateInStore},
         {"ButtonFreeGold", [] { offerVideoForGold(); }},      {"ButtonShop", [this] { openShopTable(); }},
         {"ButtonLeaderboard", [this] { openLeaderboard(); }}, {"ButtonMail", MessageSender::requestMailbox},
         {"ButtonGameCenter", [this] { openGameCenter(); }},
@@ -53,24 +47,31 @@ void LobbyScene::showOptionalButtons() {
 
 void LobbyScene::showPromotions() {}
 
-void LobbyScene::openShopTable() {}
+void LobbyScene::openShopTable() {
+    if (profileJson_.IsNull()) return;
+    const RefPtr<LobbyShopTableBoard> shop = BoardManager::createLobbyShopTableBoard();
+    shop->setLobbyScene(this);
+    shop->initValue(JsonHelper::getValue(profileJson_, "list_tables"));
+    shop->attach(this);
+}
 
-void LobbyScene::openLeaderboard() {}
+void LobbyScene::openLeaderboard() {
+    BoardManager::createLeaderboardPopup()->attach(this);
+}
 
 void LobbyScene::openGameCenter() {}
 
-void LobbyScene::openSettings() {}
-
-void LobbyScene::openProfile() {
-    playSound(SoundEvent::ButtonClick);
+void LobbyScene::openSettings() {
+    const RefPtr<LobbySettingBoard> settings = BoardManager::createLobbySettingBoard();
+    settings->initValue(LobbySettingBoard::Origin::Lobby);
+    settings->attach(this);
 }
 
-void LobbyScene::askToExit() {
-    const RefPtr<YesNoConfirmPopup> question = BoardManager::createYesNoConfirmPopup();
-    question->setContent(text(TextId::ExitQuestion));
-    question->setButtonLabel(text(TextId::Exit), text(TextId::No));
-    question->setConfirmAction([] { director().end(); });
-    question->attach(getParent());
+void LobbyScene::openProfile() {
+    const RefPtr<LobbyInfoUserBoard> profile = BoardManager::createLobbyInfoUserBoard();
+    profile->initValue(UserData::getInstance().getUserName());
+    profile->attach(this);
+    playSound(SoundEvent::ButtonClick);
 }
 
 }  // namespace tresk

@@ -12,6 +12,7 @@
 #include "core/text_manager.h"
 #include "engine/ui/slider.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/lobby_table_new.h"
 
 namespace tresk {
 
@@ -155,6 +156,10 @@ double LobbyScene::updateGold(const JsonValue& reply) {
 void LobbyScene::onGoldChanged() {
     if (profileJson_.IsNull()) return;
     updateShopNotify();
+    for (const JsonValue& table : getArray(profileJson_, "list_tables")) {
+        LobbyTableNew* row = LobbyTableNew::getLobbyTableByID(getInt(table, "table_id", 0));
+        if (row) row->updateDataFromUnlockCityOrTable(table);
+    }
     for (const RefPtr<LobbyPlace>& place : places_) {
         place->showBuyNotify(UserData::getInstance().getMoney() >= static_cast<double>(place->getPrice()));
     }

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "bridge/firebase.h"
 #include "client/board_manager.h"
 #include "client/game_utils.h"
@@ -8,6 +10,8 @@
 #include "core/money.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/lobby_table_new.h"
+#include "lobby/lobby_ticket_flight_board.h"
 
 namespace tresk {
 
@@ -38,6 +42,14 @@ void LobbyScene::onTicket(const JsonValue& reply) {
         showJackpotMinimum(reply);
         return;
     }
+    if (auto* earlier = findPopup<LobbyTicketFlightBoard>(BoardID::LobbyTicketFlightBoard)) earlier->close();
+    const RefPtr<LobbyTicketFlightBoard> ticket = BoardManager::createLobbyTicketFlightBoard();
+    ticket->initValue(static_cast<CityType>(getInt(reply, "city_id", 0)),
+                      std::midpoint(getDouble(reply, "min_bet", 0), getDouble(reply, "max_bet", 0)),
+                      static_cast<float>(getDouble(reply, "lucky_bonus", 0)));
+    ticket->setColor(kTransparent);
+    ticket->setLobbyScene(this);
+    ticket->attach(this);
 }
 
 void LobbyScene::onJoinGame(const JsonValue& reply) {
@@ -78,6 +90,8 @@ void LobbyScene::onUnlockTable(const JsonValue& reply) {
     const std::optional<double> goldBefore = settlePurchase(reply);
     if (!goldBefore) return;
     const int id = getInt(reply, "table_id", 0);
+    // The gold's update has brought the shop's rows up to date with this reply.
+    if (LobbyTableNew* row = LobbyTableNew::getLobbyTableByID(id)) row->unlock();
     MessageSender::requestShowGoldBonusPopup();
     playSound(SoundEvent::TableBought);
     Firebase::logUnlockTable(std::to_string(id), *goldBefore);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,30 +22,32 @@ public:
     static LobbyTableNew* getLobbyTableByID(int id);
     /// The sprite frame of a table's miniature.
     static std::string miniatureOf(int id);
+    /// A table's chance of a lucky match as the player reads it.
+    static std::string luckText(float percent);
 
     LobbyTableNew(LobbyScene* lobby, RefPtr<Node> layout);
 
-    void initValue(int id, std::int64_t price, State state, float luckyPercent);
-    /// `table` is an element of the server's "list_tables".
+    /// Both take an element of the server's "list_tables"; the second reads its status alone.
+    void initValue(const JsonValue& table);
     void updateDataFromUnlockCityOrTable(const JsonValue& table);
     void changeLanguage();
 
     /// The player has tapped the row: picks the table, offers it, or says why it is locked.
     void select();
-    /// Picks the table if it is owned.
+    /// Picks the table, in place of the one before, if it is owned.
     void unlock();
 
-    int getId() const { return id_; }
     State getState() const { return state_; }
 
 private:
     void setState(State state);
+    bool isAffordable() const;
     void offer();
 
     WeakPtr<LobbyScene> lobby_;
     RefPtr<Node> layout_;
     int id_ = 0;
-    std::int64_t price_ = 0;
+    int price_ = 0;
     State state_ = State::Owned;
     float percentLucky_ = 0;
 };

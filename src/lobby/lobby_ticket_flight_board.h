@@ -26,6 +26,7 @@ private:
 
     RefPtr<BetSlider> slider_;
     WeakPtr<LobbyScene> lobby_;
+    CityType city_{};
     double bet_ = 0;
     float luckyPercent_ = 0;
 };

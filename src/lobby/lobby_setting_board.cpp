@@ -1,0 +1,166 @@
+#include "lobby/lobby_setting_board.h"
+
+#include <algorithm>
+
+#include "bridge/remote_config.h"
+#include "client/game_utils.h"
+#include "client/layout_helpers.h"
+#include "client/sound_manager.h"
+#include "client/user_data.h"
+#include "core/event_bus.h"
+#include "core/globals.h"
+#include "core/text_manager.h"
+#include "engine/net/open_url.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+
+namespace tresk {
+namespace {
+
+constexpr std::string_view kBuiltInPrivacyUrl = TRESK_PRIVACY_URL;
+constexpr Color kDisabledTint{100, 100, 100};
+/// The flash is this much larger than the screen, so that no edge shows.
+constexpr float kFlashOverlap = 5;
+
+void openPrivacyPolicy() {
+    const std::string_view fallback = kBuiltInPrivacyUrl.empty() ? kPackagedPrivacyPage : kBuiltInPrivacyUrl;
+    openUrl(RemoteConfig::getString("function_privacy_policy_link", fallback));
+}
+
+void switchEffects(bool on) {
+    UserData& user = UserData::getInstance();
+    if (user.getSoundEffect() != on) user.setSoundEffect(on);
+}
+
+void switchMusic(bool on) {
+    UserData& user = UserData::getInstance();
+    if (user.getSoundBackground() == on) return;
+    user.setSoundBackground(on);
+    if (!on) return SoundManager::getInstance().stopBackgroundMusicAuto();
+    if (user.getRestoreSoundBG()) {
+        user.setRestoreSoundBG(false);
+        CallToOtherLanguage::forceToRegisterAudioFocusListenner();
+    }
+    SoundManager::getInstance().playBackgroundMusicAuto();
+}
+
+void animateChoice(Node& box) {
+    box.stopAllActions();
+    box.setScale(1);
+    box.run(sequence(scaleBy(0.1f, 0.95f), scaleTo(0.05f, 1)));
+}
+
+/// Shares the row's width evenly among those of its children that are visible.
+void spreadEvenly(Node& row) {
+    const auto shown = std::ranges::count_if(row.getChildren(), &Node::isVisible);
+    float slot = 0.5f;
+    for (const RefPtr<Node>& child : row.getChildren()) {
+        if (child->isVisible()) child->setPositionX(row.getContentSize().width * slot++ / static_cast<float>(shown));
+    }
+}
+
+}  // namespace
+
+bool LobbySettingBoard::init() {
+    if (!loadContent("ui/Common/LobbySettingBoard.csb")) return false;
+    wireButtons();
+    vietnameseBox_ = wireCheckBox("CheckBoxLanguageVN", [this](bool) { selectLanguage(Language::Vietnamese); });
+    englishBox_ = wireCheckBox("CheckBoxLanguageEN", [this](bool) { selectLanguage(Language::English); });
+    effectsBox_ = wireCheckBox("CheckBoxSoundEffect", switchEffects);
+    musicBox_ = wireCheckBox("CheckBoxSoundBackground", switchMusic);
+    showSettings();
+    changeLanguage(TextManager::getInstance().getLanguageType());
+    return true;
+}
+
+void LobbySettingBoard::initValue(Origin origin) {
+    showSettings();
+    auto* exit = find<Widget>("ButtonExit");
+    exit->setEnabled(origin == Origin::Lobby);
+    exit->setColor(origin == Origin::Lobby ? kWhite : kDisabledTint);
+}
+
+void LobbySettingBoard::changeLanguage(Language) {
+    setTexts(*root_, {{"LabelTitle", TextId::SettingsTitle},
+                      {"LabelLanguage", TextId::SettingsLanguage},
+                      {"LabelSound", TextId::SettingsSound},
+                      {"CheckBoxLanguageVN", TextId::Vietnamese},
+                      {"CheckBoxLanguageEN", TextId::English},
+                      {"CheckBoxSoundEffect", TextId::SoundEffects},
+                      {"CheckBoxSoundBackground", TextId::Music},
+                      {"ButtonExit", TextId::Exit},
+                      {"ButtonMoreGame", TextId::MoreGames},
+                      {"ButtonPolicy", TextId::PrivacyPolicy},
+                      {"ButtonShare", TextId::Share},
+                      {"ButtonRate", TextId::Rate}});
+    const std::string version = fmt::format("{}.{}", s_versionName, s_versionCode);
+    find<Text>("TextVersion")->setText(text(TextId::Version, version, GameUtils::getDeveloperName()));
+}
+
+void LobbySettingBoard::wireButtons() {
+    onButtonClick(find<Widget>("ButtonClose"), [this] { close(); });
+    onButtonClick(find<Widget>("ButtonExit"), [this] { askToExit(); });
+    onButtonClick(find<Widget>("ButtonMoreGame"), [this] { openMoreGames(); });
+    onButtonClick(find<Widget>("ButtonPolicy"), openPrivacyPolicy);
+    onButtonClick(find<Widget>("ButtonShare"), GameUtils::shareGame);
+    onButtonClick(find<Widget>("ButtonRate"), GameUtils::rateInStore);
+
+    find("ButtonMoreGame")->setVisible(UserData::getInstance().isEnableGameCenterPopup());
+    find("ButtonRate")->setVisible(UserData::getInstance().isEnableButtonRating());
+    spreadEvenly(*find("PanelButtons"));
+}
+
+CheckBox* LobbySettingBoard::wireCheckBox(std::string_view name, std::function<void(bool)> choose) {
+    auto* box = find<CheckBox>(name);
+    const auto toggle = [this, box, choose = std::move(choose)](bool on) {
+        choose(on);
+        showSettings();
+        animateChoice(*box);
+    };
+    box->onToggle(toggle);
+    box->find<Text>("Label")->onTouch([box, toggle](TouchPhase phase) {
+        if (phase != TouchPhase::Began) return;
+        playSound(SoundEvent::ButtonClick);
+        toggle(!box->isSelected());
+    });
+    return box;
+}
+
+void LobbySettingBoard::showSettings() {
+    const Language language = TextManager::getInstance().getLanguageType();
+    vietnameseBox_->setSelected(language == Language::Vietnamese);
+    englishBox_->setSelected(language == Language::English);
+    effectsBox_->setSelected(UserData::getInstance().getSoundEffect());
+    musicBox_->setSelected(UserData::getInstance().getSoundBackground());
+}
+
+void LobbySettingBoard::selectLanguage(Language language) {
+    if (language == TextManager::getInstance().getLanguageType()) return;
+    TextManager::getInstance().setLanguageType(language);
+    NotificationManager::getInstance().postNotification(EventID::LanguageChanged, language);
+    playChangeLanguageEffect();
+}
+
+void LobbySettingBoard::playChangeLanguageEffect() {
+    const Size screen = getContentSize();
+    Layout* flash = addChild(create<Layout>(), kPopupZOrder);
+    flash->setContentSize({screen.width + kFlashOverlap, screen.height + kFlashOverlap});
+    flash->setPosition(screen.center());
+    flash->setBackgroundColor(kBlack);
+    flash->setOpacity(0);
+    flash->run(sequence(fadeIn(0.05f), fadeOut(0.1f), removeSelf()));
+}
+
+void LobbySettingBoard::askToExit() {
+    GameUtils::askToExit(getParent());
+    close(/*now=*/true);
+}
+
+void LobbySettingBoard::openMoreGames() {
+    if (!UserData::getInstance().isEnableGameCenterPopup()) {
+        return CallToOtherLanguage::showAlert(text(TextId::FeatureUnavailable));
+    }
+    close(/*now=*/true);
+}
+
+}  // namespace tresk
