@@ -7,6 +7,7 @@ constexpr float kBadgeScale = 0.8f;
 constexpr float kPressedScale = 0.95f;
 constexpr float kPressSeconds = 0.1f;
 constexpr int kPressTag = 950;
+constexpr float kTurnSeconds = 20;
 
 }  // namespace
 
@@ -25,6 +26,15 @@ void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap)
     if (phase == TouchPhase::Ended && afterTap) motion = sequence(motion, call(std::move(afterTap)));
     panel.stopAction(kPressTag);
     panel.run(motion, kPressTag);
+}
+
+Action wobble(float seconds, Vec2 scale) {
+    return repeatForever(sequence(scaleTo(seconds, scale.x * 1.1f, scale.y * 0.9f),
+                                  scaleTo(seconds, scale.x * 0.9f, scale.y * 1.1f)));
+}
+
+Action turnSlowly() {
+    return repeatForever(rotateBy(kTurnSeconds, 360));
 }
 
 }  // namespace tresk

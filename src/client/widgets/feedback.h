@@ -15,4 +15,9 @@ void showNoticeBadge(Node& owner, bool on, int bounces = 2);
 /// `afterTap` runs once it is back.
 void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap = {});
 
+/// Endless: a gift box squashes and stretches about its scale at rest, taking `seconds` for each.
+Action wobble(float seconds, Vec2 scale = {1, 1});
+/// Endless: for the rays behind a prize.
+Action turnSlowly();
+
 }  // namespace tresk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/layout_helpers.h"
+#include "client/widgets/feedback.h"
 #include "core/message_sender.h"
 #include "core/text_manager.h"
 #include "core/time.h"
@@ -12,7 +13,6 @@ namespace tresk {
 namespace {
 
 constexpr float kSquashSeconds = 0.4f;
-constexpr float kGlowTurnSeconds = 20;
 /// Longer than any screen stays open, and still fits a float.
 constexpr double kLongestWait = 365.0 * kSecondsPerDay;
 
@@ -21,14 +21,11 @@ void setPulsing(Node& button, Vec2 scale, bool pulsing) {
     Node* box = button.find("ImageBox");
     box->stopAllActions();
     box->setScale(scale.x, scale.y);
-    if (pulsing) {
-        box->run(repeatForever(sequence(scaleTo(kSquashSeconds, scale.x * 1.1f, scale.y * 0.9f),
-                                        scaleTo(kSquashSeconds, scale.x * 0.9f, scale.y * 1.1f))));
-    }
+    if (pulsing) box->run(wobble(kSquashSeconds, scale));
     for (Node* glow : {button.find("ImageGlow0"), button.find("ImageGlow1")}) {
         glow->stopAllActions();
         glow->setVisible(pulsing);
-        if (pulsing) glow->run(repeatForever(rotateBy(kGlowTurnSeconds, 360)));
+        if (pulsing) glow->run(turnSlowly());
     }
 }
 
