@@ -8,6 +8,8 @@
 #include "core/numbers.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
+#include "popups/change_avatar_popup.h"
+#include "popups/daily_bonus_popup.h"
 
 namespace tresk {
 
@@ -18,6 +20,7 @@ namespace {
 enum class LogInBonus { None = 0, Daily = 1, WelcomeBack = 2, FirstStart = 3 };
 
 constexpr float kRatingDelay = 1.5f;
+constexpr float kAvatarPopupDelay = 1;
 
 void checkForUpdate() {
     if (UserData::getInstance().isEnableSuggestUpdate()) MessageSender::requestCheckSuggestUpdate();
@@ -53,7 +56,14 @@ void LobbyScene::greetWithoutBonus() {
 }
 
 void LobbyScene::showDailyBonus(const JsonValue& reply) {
-    updateGold(reply);
+    const RefPtr<DailyBonusPopup> popup = create<DailyBonusPopup>();
+    popup->setContent(getDouble(reply, "money", 0), getDouble(reply, "bonus_money", 0),
+                      getDouble(reply, "next_bonus_money", 0), [this](double gold, double) {
+                          updateGold(gold);
+                          showInterstitialAfterReward("getmoneybonus");
+                          checkForUpdate();
+                      });
+    popup->show(*this);
 }
 
 void LobbyScene::showWelcomeBack(const JsonValue& reply) {
@@ -64,7 +74,13 @@ void LobbyScene::showWelcomeBack(const JsonValue& reply) {
 }
 
 void LobbyScene::showFirstGift(const JsonValue& reply) {
-    showReward(text(TextId::Welcome, GameUtils::getGameName()), getDouble(reply, "bonus_money", 0), [] {});
+    const auto offerAvatar = [this] {
+        const RefPtr<ChangeAvatarPopup> popup = BoardManager::createChangeAvatarPopup();
+        popup->initValue();
+        popup->attach(getParent());
+    };
+    showReward(text(TextId::Welcome, GameUtils::getGameName()), getDouble(reply, "bonus_money", 0),
+               [this, offerAvatar] { run(sequence(delay(kAvatarPopupDelay), call(offerAvatar))); });
 }
 
 void LobbyScene::onSuggestUpdate(const JsonValue&) {}

@@ -11,6 +11,9 @@
 #include "core/numbers.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
+#include "popups/get_money_to_play_popup.h"
+#include "popups/reward_popup.h"
+#include "popups/video_rewards_popup.h"
 
 namespace tresk {
 
@@ -22,9 +25,11 @@ constexpr float kInterstitialDelay = 1;
 
 }  // namespace
 
-void LobbyScene::showReward(std::string, double, std::function<void()> onClaim) {
-    MessageSender::requestUserData();
-    onClaim();
+void LobbyScene::showReward(std::string message, double gold, std::function<void()> onClaim) {
+    RewardPopup::show(*this, std::move(message), gold, [onClaim = std::move(onClaim)] {
+        MessageSender::requestUserData();
+        onClaim();
+    });
 }
 
 void LobbyScene::onHourlyBonusData(const JsonValue& reply) {
@@ -45,6 +50,7 @@ void LobbyScene::onGoldBonus(const JsonValue& reply) {
     s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
     UserData::getInstance().saveWatchVideoNumber();
     Firebase::logTotalWatchVideoNumber(s_totalWatchVideoCount);
+    if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) offer->offerVideo(true, getDouble(reply, "ads_money", 0));
 }
 
 void LobbyScene::onSaviorGoldBonus(const JsonValue& reply) {
@@ -54,15 +60,20 @@ void LobbyScene::onSaviorGoldBonus(const JsonValue& reply) {
     Firebase::logGetMoneyDefault("lobby", static_cast<float>(gained));
 }
 
-void LobbyScene::onSaviorGoldBonusPopup(const JsonValue&) {}
+void LobbyScene::onSaviorGoldBonusPopup(const JsonValue& reply) {
+    GetMoneyToPlayPopup::show(*this, reply);
+}
 
 void LobbyScene::onVideoRewardEnable(const JsonValue& reply) {
     const bool enabled = getBool(reply, "result", false);
     const double availableAt = getDouble(reply, "video_reward_available_at", 0);
     ladderButton_->onVideoRewardEnable(enabled, availableAt);
+    if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) offer->onVideoRewardEnable(enabled, availableAt);
 }
 
-void LobbyScene::onVideoRewardInfo(const JsonValue&) {}
+void LobbyScene::onVideoRewardInfo(const JsonValue& reply) {
+    VideoRewardsPopup::show(*this, reply);
+}
 
 void LobbyScene::onMailbox(const JsonValue& reply) {
     keepMailbox(reply);

@@ -8,6 +8,9 @@
 #include "core/money.h"
 #include "core/numbers.h"
 #include "core/text_manager.h"
+#include "popups/get_money_to_play_popup.h"
+#include "popups/reward_popup.h"
+#include "popups/video_rewards_popup.h"
 #include "server/match/match_outcome.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"
@@ -52,8 +55,7 @@ void GPTreskScene::handleUserData(const JsonValue& reply) {
 }
 
 void GPTreskScene::handleSaviorGoldBonusPopup(const JsonValue& reply) {
-    if (getInt(reply, "result", 0) != 1) return;
-    // WIRE out of gold
+    GetMoneyToPlayPopup::show(*this, reply, kTableBoardZOrder);
 }
 
 void GPTreskScene::handleSaviorGoldBonus(const JsonValue& reply) {
@@ -68,7 +70,7 @@ void GPTreskScene::handleGoldBonus(const JsonValue& reply) {
     const double earned = takeGold(reply);
     interfaceLayer_->updateMoney();
     interfaceLayer_->onVideoAdsMoney(reply);
-    // WIRE out of gold video
+    if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) offer->offerVideo(true, getDouble(reply, "ads_money", 0));
 
     Firebase::logGetMoneyWatchVideo(kAnalyticsPlace, ++s_watchVideoCount, static_cast<float>(earned));
     s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
@@ -83,19 +85,22 @@ void GPTreskScene::handleVideoAdsMoney(const JsonValue& reply) {
 void GPTreskScene::handleLadderAvailable(const JsonValue& reply) {
     const bool enabled = getBool(reply, "result", false);
     const double availableAt = getDouble(reply, "video_reward_available_at", 0);
-    // WIRE ladder available
+    if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) return offer->onVideoRewardEnable(enabled, availableAt);
     interfaceLayer_->updateLayoutRewards(enabled, availableAt);
 }
 
-void GPTreskScene::handleLadder([[maybe_unused]] const JsonValue& reply) {
-    // WIRE ladder
+void GPTreskScene::handleLadder(const JsonValue& reply) {
+    VideoRewardsPopup::show(*this, reply, kTableBoardZOrder);
 }
 
 void GPTreskScene::handleHourlyBonus(const JsonValue& reply) {
     if (!interfaceLayer_->hourlyBonus().onHourlyBonusData(reply)) return;
     // The match goes on behind the popup, so the balance is taken now, while it is still the latest.
-    [[maybe_unused]] const double bonus = takeGold(reply);
-    // WIRE reward
+    const double bonus = takeGold(reply);
+    RewardPopup::show(*this, text(TextId::RewardReceived), bonus, [this] {
+        interfaceLayer_->updateMoney();
+        interfaceLayer_->hourlyBonus().onRewardTaken();
+    });
 }
 
 }  // namespace tresk

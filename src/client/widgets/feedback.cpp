@@ -29,8 +29,8 @@ void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap)
 }
 
 Action wobble(float seconds, Vec2 scale) {
-    return repeatForever(sequence(scaleTo(seconds, scale.x * 1.1f, scale.y * 0.9f),
-                                  scaleTo(seconds, scale.x * 0.9f, scale.y * 1.1f)));
+    return repeatForever(
+        sequence(scaleTo(seconds, scale.x * 1.1f, scale.y * 0.9f), scaleTo(seconds, scale.x * 0.9f, scale.y * 1.1f)));
 }
 
 Action turnSlowly() {
