@@ -18,6 +18,7 @@ namespace tresk {
 namespace {
 
 constexpr std::string_view kBuiltInPrivacyUrl = TRESK_PRIVACY_URL;
+constexpr float kButtonGap = 10;
 constexpr Color kDisabledTint{100, 100, 100};
 /// The flash is this much larger than the screen, so that no edge shows.
 constexpr float kFlashOverlap = 5;
@@ -53,9 +54,13 @@ void animateChoice(Node& box) {
 /// Shares the row's width evenly among those of its children that are visible.
 void spreadEvenly(Node& row) {
     const auto shown = std::ranges::count_if(row.getChildren(), &Node::isVisible);
-    float slot = 0.5f;
+    const float slot = row.getContentSize().width / static_cast<float>(shown);
+    float x = slot / 2;
     for (const RefPtr<Node>& child : row.getChildren()) {
-        if (child->isVisible()) child->setPositionX(row.getContentSize().width * slot++ / static_cast<float>(shown));
+        if (!child->isVisible()) continue;
+        child->setContentSize({slot - kButtonGap, child->getContentSize().height});
+        child->setPositionX(x);
+        x += slot;
     }
 }
 

@@ -1,0 +1,81 @@
+#include "client/avatar.h"
+#include "core/globals.h"
+#include "core/message_sender.h"
+#include "lobby/leaderboard_popup.h"
+#include "tests/support/journey.h"
+
+namespace tresk {
+namespace {
+
+class Profile : public Journey {
+protected:
+    void openProfile() {
+        tap("PanelInfoUser");
+        waitFor("TextUsername");
+        wait(0.3);
+    }
+};
+
+TEST_F(Profile, ShowsTheRecordAndFollowsAChangeOfNameAndAvatar) {
+    launchToLobby();
+    openProfile();
+    snapshot("profile");
+    EXPECT_EQ(textOf("LabelTotalWinRate"), "0.00%");
+    EXPECT_FALSE(isShown("LayoutPlayGameService"));
+    EXPECT_THAT(javaCalls("isSignedIn"), testing::IsEmpty());
+    back();
+
+    s_winNumber = 2;
+    s_loseNumber = 1;
+    setGold(999'999'999'999);
+    openProfile();
+    EXPECT_EQ(textOf("LabelTotal"), "3");
+    EXPECT_EQ(textOf("LabelTotalWin"), "2");
+    EXPECT_EQ(textOf("LabelTotalWinRate"), "66.67%");
+    EXPECT_EQ(textOf("LabelMoney"), "$999.999.999.999");
+
+    MessageSender::requestChangeName("Nguyễn Hoàng Minh");
+    MessageSender::requestChangeProfilePicture("BotAvatar/12.png");
+    wait(0.1);
+    snapshot("profile_rich");
+    EXPECT_EQ(textOf("TextUsername"), "Nguyễn Hoàng Minh");
+    EXPECT_EQ(&topmost<Avatar>()->getPicture().getFrame()->getTexture(), &spriteFrames().findPicture("BotAvatar/12.png")->getTexture());
+}
+
+TEST_F(Profile, SignsInAndOutWhileItIsOpen) {
+    options.desktop.demoServices = true;
+    launchToLobby();
+    openProfile();
+    snapshot("profile_signed_out");
+    tap("ButtonSignIn");
+    waitFor("SignedIn");
+    EXPECT_FALSE(isShown("NotSigned"));
+
+    tap("ButtonClose");
+    openProfile();
+    snapshot("profile_signed_in");
+    tap("ButtonSignOut");
+    waitFor("NotSigned");
+    EXPECT_FALSE(isShown("SignedIn"));
+}
+
+TEST_F(Profile, EachLeaderboardOpensOverTheChooser) {
+    options.desktop.demoServices = true;
+    launchToLobby();
+    tap("ButtonLeaderboard");
+    wait(0.3);
+    snapshot("leaderboards");
+    for (const auto& [button, method] : {std::pair{"ButtonBillionaireClub", "showLeaderBoardBillionaireClub"},
+                                         {"ButtonMillionaireClub", "showLeaderBoardMillionaireClub"},
+                                         {"ButtonLevelClub", "showLeaderBoardLevel"}}) {
+        tap(button);
+        EXPECT_EQ(javaCalls(method).size(), 1u) << method;
+        tap("DemoClose");
+    }
+    tap("ButtonClose");
+    wait(0.3);
+    EXPECT_EQ(topmost<LeaderboardPopup>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tresk
