@@ -1,6 +1,7 @@
 #include "lobby/lobby_info_user_board.h"
 
 #include "client/avatar.h"
+#include "client/board_manager.h"
 #include "client/layout_helpers.h"
 #include "client/user_data.h"
 #include "core/event_bus.h"
@@ -9,6 +10,7 @@
 #include "core/money.h"
 #include "core/text_manager.h"
 #include "engine/ui/text.h"
+#include "popups/change_avatar_popup.h"
 
 namespace tresk {
 
@@ -87,7 +89,11 @@ void LobbyInfoUserBoard::showSignedIn(bool signedIn) {
     find("NotSigned")->setVisible(!signedIn);
 }
 
-void LobbyInfoUserBoard::openEditor() {}
+void LobbyInfoUserBoard::openEditor() {
+    const RefPtr<ChangeAvatarPopup> editor = BoardManager::createChangeAvatarPopup();
+    editor->initValue();
+    editor->attach(getParent());
+}
 
 void LobbyInfoUserBoard::onChangeUserName(const JsonValue& reply) {
     if (JsonHelper::getInt(reply, "result", 0) != 1) return;

@@ -53,6 +53,7 @@ void LobbyTicketFlightBoard::changeLanguage(Language) {
                       {"TextTableTitle", TextId::TicketTable},
                       {"TextLuckyHint", TextId::LuckyChance}});
     find<Text>("TextCity")->setText(LobbyPlace::titleOf(city_));
+    slider_->changeLanguage();
 }
 
 void LobbyTicketFlightBoard::initValue(CityType city, double bet, float lucky) {

@@ -25,6 +25,7 @@ void ContinueToPlayConfirmPopup::changeLanguage(Language) {
     setTexts(*root_, {{"TextTitle", TextId::TicketTitle},
                       {"ButtonContinue", TextId::ContinueWithBet},
                       {"ButtonQuit", TextId::LeaveTable}});
+    slider_->changeLanguage();
 }
 
 void ContinueToPlayConfirmPopup::initValue(CityType city, bool forced, double bet) {

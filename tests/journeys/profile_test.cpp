@@ -39,7 +39,8 @@ TEST_F(Profile, ShowsTheRecordAndFollowsAChangeOfNameAndAvatar) {
     wait(0.1);
     snapshot("profile_rich");
     EXPECT_EQ(textOf("TextUsername"), "Nguyễn Hoàng Minh");
-    EXPECT_EQ(&topmost<Avatar>()->getPicture().getFrame()->getTexture(), &spriteFrames().findPicture("BotAvatar/12.png")->getTexture());
+    EXPECT_EQ(&topmost<Avatar>()->getPicture().getFrame()->getTexture(),
+              &spriteFrames().findPicture("BotAvatar/12.png")->getTexture());
 }
 
 TEST_F(Profile, SignsInAndOutWhileItIsOpen) {

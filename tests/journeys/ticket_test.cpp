@@ -56,7 +56,8 @@ TEST_F(Ticket, DraggingTicksOverTheBetsAndOnlyTheReleaseSelects) {
     game().getSpeaker().takePlayedEffects();
     game().touch(TouchPhase::Began, at[1]);
     const Vec2 step = at[2] - at[1];
-    for (const auto& [steps, bet] : {std::pair{0.4f, "200"}, {0.6f, "500"}, {1.4f, "500"}, {2.4f, "1K"}, {2.6f, "2K"}}) {
+    for (const auto& [steps, bet] :
+         {std::pair{0.4f, "200"}, {0.6f, "500"}, {1.4f, "500"}, {2.4f, "1K"}, {2.6f, "2K"}}) {
         game().touch(TouchPhase::Moved, at[1] + step * steps);
         EXPECT_EQ(highlighted(), bet) << steps;
     }

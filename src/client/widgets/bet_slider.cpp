@@ -69,6 +69,7 @@ void BetSlider::updateBetRange(CityType city, int rule) {
 
     for (Widget* point : std::exchange(points_, {})) point->removeFromParent();
     for (int index = 0; index < count(); ++index) addPoint(index);
+    changeLanguage();
     slider_->setEnabled(!bets_.empty());
     marker_->setVisible(!bets_.empty());
     selectBetRange(defaultIndex(), Tick::Silent);
@@ -81,10 +82,8 @@ void BetSlider::updateBetRangeSoFar(const GoldBrackets& brackets, double gold) {
 
     const float step = (fullSize_.width - 2 * kEndMargin) / static_cast<float>(count());
     panel_->setContentSize({fullSize_.width - step, fullSize_.height});
-    const auto& [leastGold, bets] = *next;
-    setCaption(*nextRangePoint_, GameUtils::MoneyFormatShortCut(bets.back()));
-    nextRangePoint_->find<Text>("TextRequire")
-        ->setText(text(TextId::BetRequires, GameUtils::MoneyFormatShortCut(leastGold, "$")));
+    nextRangeGold_ = next->first;
+    setCaption(*nextRangePoint_, GameUtils::MoneyFormatShortCut(next->second.back()));
 }
 
 void BetSlider::addPoint(int index) {
@@ -98,9 +97,13 @@ void BetSlider::addPoint(int index) {
     const std::string amount = GameUtils::MoneyFormatShortCut(bets_[index]);
     setCaption(*point, amount);
     point->find<Text>("TextBMBetMoney")->setText(amount);
-    Text* note = point->find<Text>("TextNote");
-    note->setText(text(TextId::BetMax));
-    note->setVisible(index == count() - 1);
+    point->find("TextNote")->setVisible(index == count() - 1);
+}
+
+void BetSlider::changeLanguage() {
+    const std::string required = GameUtils::MoneyFormatShortCut(nextRangeGold_, "$");
+    nextRangePoint_->find<Text>("TextRequire")->setText(text(TextId::BetRequires, required));
+    if (!points_.empty()) points_.back()->find<Text>("TextNote")->setText(text(TextId::BetMax));
 }
 
 int BetSlider::defaultIndex() const {

@@ -20,6 +20,7 @@ public:
 
     /// Rebuilds the points for the player's gold, and selects the stored bet or else a modest one.
     void updateBetRange(CityType city, int rule = kStandardRule);
+    void changeLanguage();
 
 private:
     enum class Tick { Silent, Audible };
@@ -50,6 +51,8 @@ private:
     RefPtr<Widget> pointTemplate_;
     Size fullSize_;
     std::vector<double> bets_;
+    /// The gold that opens the next range.
+    double nextRangeGold_ = 0;
     std::vector<Widget*> points_;
     std::function<void(double)> onSelected_;
 };
