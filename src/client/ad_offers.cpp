@@ -7,6 +7,8 @@
 #include "bridge/remote_config.h"
 #include "client/ads_manager.h"
 #include "client/user_data.h"
+#include "core/globals.h"
+#include "core/numbers.h"
 #include "core/text_manager.h"
 
 namespace tresk {
@@ -47,6 +49,13 @@ void playRewardedVideo(VideoAdsRequestSourceEnum source) {
 
 void offerVideoForGold(VideoOffer offer) {
     if (checkRewardedVideo(offer)) playRewardedVideo(VideoAdsRequestSourceEnum::FreeGold);
+}
+
+void recordVideoReward(std::string_view place, double gold) {
+    Firebase::logGetMoneyWatchVideo(place, ++s_watchVideoCount, static_cast<float>(gold));
+    s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
+    UserData::getInstance().saveWatchVideoNumber();
+    Firebase::logTotalWatchVideoNumber(s_totalWatchVideoCount);
 }
 
 void showInterstitialAfterReward(const std::string& place) {

@@ -17,6 +17,9 @@ void playRewardedVideo(VideoAdsRequestSourceEnum source);
 /// The free-gold buttons: both of the above.
 void offerVideoForGold(VideoOffer offer = VideoOffer::Scene);
 
+/// Counts a video that has paid gold, for this run and for all time, and reports it.
+void recordVideoReward(std::string_view place, double gold);
+
 /// The interstitial that follows a collected reward, unless remote configuration has switched that off.
 void showInterstitialAfterReward(const std::string& place);
 

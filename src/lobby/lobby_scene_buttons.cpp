@@ -16,13 +16,16 @@
 namespace tresk {
 
 void LobbyScene::initButtons() {
-    const std::pair<const char*, std::function<void()>> actions[] = {
-        {"ButtonSetting", [this] { openSettings(); }},        {"ButtonRating", GameUtils::rateInStore},
-        {"ButtonFreeGold", [] { offerVideoForGold(); }},      {"ButtonShop", [this] { openShopTable(); }},
-        {"ButtonLeaderboard", [this] { openLeaderboard(); }}, {"ButtonMail", MessageSender::requestMailbox},
-        {"ButtonGameCenter", [this] { openGameCenter(); }},
+    const auto wire = [this](std::string_view name, std::function<void()> action) {
+        onButtonClick(root_->find<Widget>(name), std::move(action));
     };
-    for (const auto& [name, action] : actions) onButtonClick(root_->find<Widget>(name), action);
+    wire("ButtonSetting", [this] { openSettings(); });
+    wire("ButtonRating", GameUtils::rateInStore);
+    wire("ButtonFreeGold", [] { offerVideoForGold(); });
+    wire("ButtonShop", [this] { openShopTable(); });
+    wire("ButtonLeaderboard", [this] { openLeaderboard(); });
+    wire("ButtonMail", MessageSender::requestMailbox);
+    wire("ButtonGameCenter", [this] { openGameCenter(); });
 
     auto* player = root_->find<Widget>("PanelInfoUser");
     player->onTouch([this, player](TouchPhase phase) { animatePress(*player, phase, [this] { openProfile(); }); });

@@ -5,10 +5,8 @@
 #include "client/sound_manager.h"
 #include "client/user_data.h"
 #include "client/widgets/feedback.h"
-#include "core/globals.h"
 #include "core/message_sender.h"
 #include "core/money.h"
-#include "core/numbers.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
 #include "popups/get_money_to_play_popup.h"
@@ -46,10 +44,7 @@ void LobbyScene::onGoldBonus(const JsonValue& reply) {
     onVideoAdsMoney(reply);
     const double gained = getDouble(reply, "money", 0) - updateGold(reply);
     playSound(SoundEvent::Reward);
-    Firebase::logGetMoneyWatchVideo("lobby", ++s_watchVideoCount, static_cast<float>(gained));
-    s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
-    UserData::getInstance().saveWatchVideoNumber();
-    Firebase::logTotalWatchVideoNumber(s_totalWatchVideoCount);
+    recordVideoReward("lobby", gained);
     if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) offer->offerVideo(true, getDouble(reply, "ads_money", 0));
 }
 

@@ -4,9 +4,7 @@
 #include "client/ad_offers.h"
 #include "client/board_manager.h"
 #include "client/user_data.h"
-#include "core/globals.h"
 #include "core/money.h"
-#include "core/numbers.h"
 #include "core/text_manager.h"
 #include "popups/get_money_to_play_popup.h"
 #include "popups/reward_popup.h"
@@ -72,10 +70,7 @@ void GPTreskScene::handleGoldBonus(const JsonValue& reply) {
     interfaceLayer_->onVideoAdsMoney(reply);
     if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) offer->offerVideo(true, getDouble(reply, "ads_money", 0));
 
-    Firebase::logGetMoneyWatchVideo(kAnalyticsPlace, ++s_watchVideoCount, static_cast<float>(earned));
-    s_totalWatchVideoCount = saturatingAdd(s_totalWatchVideoCount, 1);
-    UserData::getInstance().saveWatchVideoNumber();
-    Firebase::logTotalWatchVideoNumber(s_totalWatchVideoCount);
+    recordVideoReward(kAnalyticsPlace, earned);
 }
 
 void GPTreskScene::handleVideoAdsMoney(const JsonValue& reply) {
