@@ -33,7 +33,8 @@ protected:
     void expectDoneHandsInTheRows() {
         wait(kSettleSeconds);
         HandCombines rows;
-        for (int row = 0; row < kRowCount; ++row) rows.push_back(GameRuleHelper::getHighestCombination(screen->row(row)));
+        for (int row = 0; row < kRowCount; ++row)
+            rows.push_back(GameRuleHelper::getHighestCombination(screen->row(row)));
         tap("ButtonDone");
         EXPECT_FALSE(isShown("ArrangedTable"));
         EXPECT_EQ(SvrHelper::getHandCombines(handIn(MessageID::SendCardsRequest)), rows);
@@ -117,7 +118,8 @@ TEST_F(ArrangingJourney, TheRulesShowWhatIsPaidAndTurnByArrowDotAndSwipe) {
     snapshot("rules");
     EXPECT_EQ(textOf("LabelOrder"), text(TextId::RulesOrder));
     EXPECT_EQ(ratesOf({"3ThreeOfAKind", "3Others"}), "x2x1");
-    EXPECT_EQ(ratesOf({"2RoyalStraightFlush", "2StraightFlush", "2FourOfAKind", "2FullHouse", "2Others"}), "x8x6x5x2x1");
+    EXPECT_EQ(ratesOf({"2RoyalStraightFlush", "2StraightFlush", "2FourOfAKind", "2FullHouse", "2Others"}),
+              "x8x6x5x2x1");
     EXPECT_EQ(ratesOf({"1RoyalStraightFlush", "1StraightFlush", "1FourOfAKind", "1Others"}), "x5x4x3x1");
     EXPECT_FALSE(canTap("ButtonAutoVask"));
 
