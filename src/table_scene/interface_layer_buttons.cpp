@@ -9,6 +9,7 @@
 #include "core/text_manager.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/text.h"
+#include "lobby/lobby_setting_board.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"
 #include "table_view/card_result_node.h"
@@ -70,7 +71,9 @@ void GPInterfaceLayer::setGameSpeed(GameSpeed speed) {
 }
 
 void GPInterfaceLayer::onSettingsButtonClick() {
-    // WIRE settings
+    const RefPtr<LobbySettingBoard> board = BoardManager::createLobbySettingBoard();
+    board->initValue(LobbySettingBoard::Origin::Table);
+    board->attach(&scene_, kTableBoardZOrder);
 }
 
 void GPInterfaceLayer::askToQuit() {

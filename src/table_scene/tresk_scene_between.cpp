@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -12,11 +13,11 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
-#include "core/numbers.h"
 #include "core/random.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
 #include "server/services/svr_user_profile.h"
+#include "table_scene/continue_to_play_confirm_popup.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"
@@ -157,7 +158,12 @@ void GPTreskScene::handleTicker(const JsonValue& reply) {
     if (result != kGranted) return quit();
 
     removePopup(BoardID::ContinueToPlayConfirmPopup);
-    // WIRE continue
+    const double middleBet = std::midpoint(getDouble(reply, "min_bet", 0), getDouble(reply, "max_bet", 0));
+    const RefPtr<ContinueToPlayConfirmPopup> chooser = BoardManager::createContinueToPlayConfirmPopup();
+    chooser->initValue(static_cast<CityType>(getInt(reply, "city_id", 0)), forceContinue_, std::trunc(middleBet));
+    chooser->setQuitCallback([this] { onQuit(); });
+    chooser->setContinueCallback([this](double bet) { onContinueClick(bet); });
+    chooser->attach(this, kTableBoardZOrder);
 }
 
 void GPTreskScene::onContinueClick(double bet) {

@@ -2,9 +2,7 @@
 
 #include "bridge/firebase.h"
 #include "client/ad_offers.h"
-#include "client/board_manager.h"
 #include "client/user_data.h"
-#include "core/money.h"
 #include "core/text_manager.h"
 #include "popups/get_money_to_play_popup.h"
 #include "popups/reward_popup.h"
@@ -80,8 +78,11 @@ void GPTreskScene::handleVideoAdsMoney(const JsonValue& reply) {
 void GPTreskScene::handleLadderAvailable(const JsonValue& reply) {
     const bool enabled = getBool(reply, "result", false);
     const double availableAt = getDouble(reply, "video_reward_available_at", 0);
-    if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) return offer->onVideoRewardEnable(enabled, availableAt);
-    interfaceLayer_->updateLayoutRewards(enabled, availableAt);
+    if (auto* offer = GetMoneyToPlayPopup::findIn(*this)) {
+        offer->onVideoRewardEnable(enabled, availableAt);
+    } else {
+        interfaceLayer_->updateLayoutRewards(enabled, availableAt);
+    }
 }
 
 void GPTreskScene::handleLadder(const JsonValue& reply) {
@@ -91,9 +92,8 @@ void GPTreskScene::handleLadder(const JsonValue& reply) {
 void GPTreskScene::handleHourlyBonus(const JsonValue& reply) {
     if (!interfaceLayer_->hourlyBonus().onHourlyBonusData(reply)) return;
     // The match goes on behind the popup, so the balance is taken now, while it is still the latest.
-    const double bonus = takeGold(reply);
-    RewardPopup::show(*this, text(TextId::RewardReceived), bonus, [this] {
-        interfaceLayer_->updateMoney();
+    RewardPopup::show(*this, text(TextId::RewardReceived), takeGold(reply), [this] {
+        interfaceLayer_->updateMoney(kMainPosition);
         interfaceLayer_->hourlyBonus().onRewardTaken();
     });
 }

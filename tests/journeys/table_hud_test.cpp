@@ -1,0 +1,143 @@
+#include "core/transport.h"
+#include "engine/storage/key_value_store.h"
+#include "table_view/card.h"
+#include "table_view/card_result_node.h"
+#include "tests/journeys/table_visit.h"
+
+namespace tresk {
+namespace {
+
+/// The buttons and panels around the cards.
+class TableHud : public TableVisit {
+protected:
+    struct Patch {
+        /// Patches of one owner may overlap each other.
+        const Node* owner;
+        std::string name;
+        Rect area;
+    };
+
+    std::vector<Patch> visiblePatches() {
+        std::vector<Patch> patches;
+        for (const Node* node : game().getVisibleNodes()) {
+            const std::string path = Driver::pathOf(*node);
+            const Node* owner = nullptr;
+            for (const Node* above = node; above && !owner; above = above->getParent()) {
+                const bool isHand = dynamic_cast<const GPTRCardResultNode*>(above) && dynamic_cast<const Card*>(node);
+                const bool isPanel = above == node && node->getParent()->getName() == "LayoutHud";
+                if (isHand || isPanel || above->getName().starts_with("Seat")) owner = above;
+            }
+            if (owner && node->getWorldBounds().size.width > 0 && node->getName() != "LayoutButtonQuit") {
+                patches.push_back({owner, path, node->getWorldBounds()});
+            }
+        }
+        return patches;
+    }
+
+    void expectNothingCollides() {
+        const Rect screen{{}, director().getWinSize()};
+        const std::vector<Patch> patches = visiblePatches();
+        for (auto a = patches.begin(); a != patches.end(); ++a) {
+            EXPECT_TRUE(screen.contains(a->area.origin) && screen.contains({a->area.right(), a->area.top()})) << a->name;
+            for (auto b = a + 1; b != patches.end(); ++b) {
+                const bool overlap = a->area.left() < b->area.right() && b->area.left() < a->area.right() &&
+                                     a->area.bottom() < b->area.top() && b->area.bottom() < a->area.top();
+                EXPECT_FALSE(overlap && a->owner != b->owner) << a->name << " and " << b->name;
+            }
+        }
+    }
+};
+
+TEST_F(TableHud, NothingCollidesOnAnyShapeOfScreen) {
+    for (const Size screen : {Size{1280, 720}, {2400, 1080}, {1024, 768}, {1280, 800}, {1620, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        options.desktop.size = screen;
+        sitDown(CityType::Jackpot);
+        tap("ButtonOk");
+        playMatch();
+        tap("ButtonContinue");
+        playHandWithAuto();
+        ServerManager::sendMessage(Message(MessageID::BonusMultiplier).add("bonus_multi", 3));
+        wait(0.8);
+        EXPECT_EQ(textOf("TextBonus"), " x3");
+        expectNothingCollides();
+        waitFor("PanelResult", kMatchPatience);
+        wait(0.2);
+        expectNothingCollides();
+        waitForOffer();
+        expectNothingCollides();
+    }
+}
+
+TEST_F(TableHud, TheSpeedButtonCyclesAndItsChoiceIsKept) {
+    editSavedState([](KeyValueStore& saved) { saved.setInt("gamespeed", 1); });
+    sitDown(CityType::TwoPlayers);
+    const struct {
+        int stored;
+        TextId caption;
+        float rate;
+    } speeds[] = {{0, TextId::SpeedNormal, 0.5f},
+                  {2, TextId::SpeedFast, 0.2f},
+                  {3, TextId::SpeedFastest, 0.13f},
+                  {0, TextId::SpeedNormal, 0.5f}};
+    for (const auto& speed : speeds) {
+        EXPECT_EQ(store().getInt("gamespeed", -1), speed.stored);
+        EXPECT_EQ(textOf("ButtonSpeed/Label"), text(speed.caption));
+        EXPECT_EQ(GPTRCardResultNode::getSpeedRate(), speed.rate);
+        tap("ButtonSpeed");
+    }
+
+    sitDown(CityType::TwoPlayers);
+    EXPECT_EQ(textOf("ButtonSpeed/Label"), text(TextId::SpeedFast));
+}
+
+TEST_F(TableHud, TheTextsFollowAChangeOfLanguage) {
+    editSavedState([](KeyValueStore& saved) { saved.setInt("language", static_cast<int>(Language::Vietnamese)); });
+    sitDown(CityType::FourPlayers);
+    playMatch();
+    EXPECT_EQ(textOf("TextRoom"), "Phòng : 4 người");
+    tap("ButtonSettings");
+    tap("CheckBoxEnglish");
+    wait(1);
+    back();
+    for (const char* shown : {"Room : 4 Players", "Bet : $1.000", "Next match", "Change bet", "Time bonus", "Free gold"}) {
+        EXPECT_TRUE(showsText(shown)) << shown;
+    }
+
+    // Left open, the settings give way to the cards.
+    tap("ButtonContinue");
+    tap("ButtonSettings");
+    EXPECT_EQ(textOf("ButtonSpeed/Label"), "Fastest");
+    tap("ButtonAutoVask");
+    EXPECT_TRUE(showsText(text(TextId::Done)) || showsText(text(TextId::AutoArrange)));
+}
+
+TEST_F(TableHud, ADoubleTapOnContinueStartsOneMatchAndTheSeatShowsItsGoldAndLevel) {
+    sitDown(CityType::TwoPlayers);
+    playMatch();
+    for (int match = 2; match <= 4; ++match) {
+        doubleTap("ButtonContinue");
+        playMatch();
+        EXPECT_EQ(countMessages(MessageID::StartGameRequest), match);
+    }
+    wait(5);
+    expectSeatShowsStoredGold();
+    const int level = JsonHelper::getInt(lastMessage(MessageID::Results), "level", 0);
+    EXPECT_GT(level, 1);
+    EXPECT_EQ(textOf("TextLevel"), fmt::format("Lv. {}", level));
+}
+
+TEST_F(TableHud, ALuckyMatchRightAfterAnotherKeepsItsPanel) {
+    sitDown(CityType::TwoPlayers);
+    playHandWithAuto();
+    const auto makeLucky = [] { ServerManager::sendMessage(Message(MessageID::BonusMultiplier).add("bonus_multi", 2)); };
+    makeLucky();
+    waitForOffer();
+    makeLucky();
+    wait(1);
+    tap("LayoutBonus");
+    EXPECT_THAT(textOf("TextContent"), testing::HasSubstr(text(TextId::BonusDouble)));
+}
+
+}  // namespace
+}  // namespace tresk
