@@ -97,7 +97,7 @@ TEST_F(TableHud, TheTextsFollowAChangeOfLanguage) {
     playMatch();
     EXPECT_EQ(textOf("TextRoom"), "Phòng : 4 người");
     tap("ButtonSettings");
-    tap("CheckBoxEnglish");
+    tap("CheckBoxLanguageEN");
     wait(1);
     back();
     for (const char* shown : {"Room : 4 Players", "Bet : $1.000", "Next match", "Change bet", "Time bonus", "Free gold"}) {
@@ -108,8 +108,8 @@ TEST_F(TableHud, TheTextsFollowAChangeOfLanguage) {
     tap("ButtonContinue");
     tap("ButtonSettings");
     EXPECT_EQ(textOf("ButtonSpeed/Label"), "Fastest");
-    tap("ButtonAutoVask");
-    EXPECT_TRUE(showsText(text(TextId::Done)) || showsText(text(TextId::AutoArrange)));
+    tap("ButtonSort");
+    EXPECT_EQ(textOf("ButtonSort/Label"), "Sort");
 }
 
 TEST_F(TableHud, ADoubleTapOnContinueStartsOneMatchAndTheSeatShowsItsGoldAndLevel) {
