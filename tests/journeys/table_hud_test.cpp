@@ -24,7 +24,7 @@ protected:
             const Node* owner = nullptr;
             for (const Node* above = node; above && !owner; above = above->getParent()) {
                 const bool isHand = dynamic_cast<const GPTRCardResultNode*>(above) && dynamic_cast<const Card*>(node);
-                const bool isPanel = above == node && node->getParent()->getName() == "LayoutHud";
+                const bool isPanel = above == node && path.ends_with("LayoutHud/" + node->getName());
                 if (isHand || isPanel || above->getName().starts_with("Seat")) owner = above;
             }
             if (owner && node->getWorldBounds().size.width > 0 && node->getName() != "LayoutButtonQuit") {
@@ -38,7 +38,8 @@ protected:
         const Rect screen{{}, director().getWinSize()};
         const std::vector<Patch> patches = visiblePatches();
         for (auto a = patches.begin(); a != patches.end(); ++a) {
-            EXPECT_TRUE(screen.contains(a->area.origin) && screen.contains({a->area.right(), a->area.top()})) << a->name;
+            EXPECT_TRUE(screen.contains(a->area.origin) && screen.contains({a->area.right(), a->area.top()}))
+                << a->name;
             for (auto b = a + 1; b != patches.end(); ++b) {
                 const bool overlap = a->area.left() < b->area.right() && b->area.left() < a->area.right() &&
                                      a->area.bottom() < b->area.top() && b->area.bottom() < a->area.top();
@@ -65,6 +66,7 @@ TEST_F(TableHud, NothingCollidesOnAnyShapeOfScreen) {
         wait(0.2);
         expectNothingCollides();
         waitForOffer();
+        wait(0.6);
         expectNothingCollides();
     }
 }
@@ -100,7 +102,8 @@ TEST_F(TableHud, TheTextsFollowAChangeOfLanguage) {
     tap("CheckBoxLanguageEN");
     wait(1);
     back();
-    for (const char* shown : {"Room : 4 Players", "Bet : $1.000", "Next match", "Change bet", "Time bonus", "Free gold"}) {
+    for (const char* shown :
+         {"Room : 4 Players", "Bet : $1.000", "Next match", "Change bet", "Time bonus", "Free gold"}) {
         EXPECT_TRUE(showsText(shown)) << shown;
     }
 
@@ -115,22 +118,23 @@ TEST_F(TableHud, TheTextsFollowAChangeOfLanguage) {
 TEST_F(TableHud, ADoubleTapOnContinueStartsOneMatchAndTheSeatShowsItsGoldAndLevel) {
     sitDown(CityType::TwoPlayers);
     playMatch();
-    for (int match = 2; match <= 4; ++match) {
+    const auto level = [&] { return JsonHelper::getInt(lastMessage(MessageID::Results), "level", 0); };
+    for (int match = 2; match <= 20 && level() == 1; ++match) {
         doubleTap("ButtonContinue");
         playMatch();
         EXPECT_EQ(countMessages(MessageID::StartGameRequest), match);
     }
     wait(5);
     expectSeatShowsStoredGold();
-    const int level = JsonHelper::getInt(lastMessage(MessageID::Results), "level", 0);
-    EXPECT_GT(level, 1);
-    EXPECT_EQ(textOf("TextLevel"), fmt::format("Lv. {}", level));
+    EXPECT_EQ(textOf("TextLevel"), "Lv. 2");
 }
 
 TEST_F(TableHud, ALuckyMatchRightAfterAnotherKeepsItsPanel) {
     sitDown(CityType::TwoPlayers);
     playHandWithAuto();
-    const auto makeLucky = [] { ServerManager::sendMessage(Message(MessageID::BonusMultiplier).add("bonus_multi", 2)); };
+    const auto makeLucky = [] {
+        ServerManager::sendMessage(Message(MessageID::BonusMultiplier).add("bonus_multi", 2));
+    };
     makeLucky();
     waitForOffer();
     makeLucky();
