@@ -133,19 +133,14 @@ void JackpotPanel::dropCrown(Node& crown, int number) {
         burst->setTag(kBurstTag);
         burst->setScale(0.75f);
     }
-    burst->setVisible(false);
     burst->setPosition(crown.getPosition());
+    burst->restart();
 
-    // It lights up a frame later, and so outlasts the clearing that a new holder brings.
-    const auto land = [&crown, burst] {
-        setLit(crown, true);
-        burst->restart();
-        burst->setVisible(true);
-        playSound(SoundEvent::CrownLands);
-    };
-    crown.setScale(1.5f);
+    setLit(crown, true);
     crown.setLocalZOrder(number * 10);
-    crown.run(sequence(call(land), easeBackIn(scaleTo(0.2f, 1))));
+    crown.setScale(1.5f);
+    crown.run(easeBackIn(scaleTo(0.2f, 1)));
+    playSound(SoundEvent::CrownLands);
 }
 
 Node* JackpotPanel::findCrown(int number) const {
