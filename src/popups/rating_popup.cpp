@@ -1,0 +1,154 @@
+#include "popups/rating_popup.h"
+
+#include "bridge/call_to_other_language.h"
+#include "bridge/firebase.h"
+#include "client/game_utils.h"
+#include "client/layout_helpers.h"
+#include "core/event_bus.h"
+#include "core/message_handler.h"
+#include "core/message_sender.h"
+#include "core/text_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "popups/rating_popup_thank.h"
+
+namespace tresk {
+namespace {
+
+constexpr int kLeastHighRating = 4;
+constexpr std::string_view kAnalyticsName = "RatingPopup";
+
+/// At this scale a lit star covers the empty one.
+constexpr float kFillScale = 1.37f;
+constexpr float kFillFlashScale = 1.8f;
+constexpr float kHintStep = 0.08f;
+constexpr float kHintStart = 10 * kHintStep;
+constexpr float kHintWaits = 1.8f;
+constexpr Vec2 kLeavingRise{0, 80};
+
+/// Lights the star in its turn, holds it, and puts it out.
+Action hint(int starIndex) {
+    const float wait = kHintStart + static_cast<float>(starIndex) * kHintStep;
+    return sequence(delay(wait), spawn(scaleTo(0.16f, kFillFlashScale), fadeIn(0.05f)), scaleTo(0.2f, kFillScale),
+                    delay(kHintWaits - wait), scaleTo(0.22f, kFillFlashScale),
+                    spawn(fadeOut(0.1f), scaleTo(0.1f, kFillScale)));
+}
+
+Action pulse() {
+    return sequence(easeCubicOut(scaleTo(0.1f, 1.2f)), easeCubicOut(scaleTo(0.1f, 1)));
+}
+
+Action nudge() {
+    return sequence(scaleTo(0.2f, 1.3f), easeBackOut(scaleTo(0.1f, 1)));
+}
+
+Action leave(Vec2 center) {
+    return spawn(easeBackIn(moveTo(0.4f, center + kLeavingRise)), sequence(delay(0.3f), fadeOut(0.1f)));
+}
+
+}  // namespace
+
+void registerRatingEvents(Node& scene) {
+    NotificationManager& events = NotificationManager::getInstance();
+    events.registerNotificationWithData<RatingRequest>(&scene, EventID::ShowRating, [&scene](const RatingRequest& due) {
+        scene.run(call([&scene, due] { GameUtils::showRatingPopup(&scene, due.state, due.condition); }));
+    });
+    events.registerNotification(&scene, EventID::ReviewCompleted,
+                                [&scene] { RatingPopupThank::showOn(&scene, RatingPopupThank::Type::High); });
+}
+
+bool RatingPopup::init() {
+    if (!loadContent("ui/Common/RatingPopup.csb")) return false;
+    setCloseOnBack(false);
+    setCloseOnTouchOutside(false);
+    find<Text>("TextTitle")->setText(text(TextId::RatingTitle, GameUtils::getGameName()));
+    find<Text>("TextContent")->setText(text(TextId::RatingPrompt));
+
+    auto* submitButton = find<Button>("ButtonSubmit");
+    setCaption(*submitButton, text(TextId::RatingSubmit));
+    onButtonClick(submitButton, [this] { submit(); });
+    auto* laterButton = find<Button>("ButtonLater");
+    setCaption(*laterButton, text(TextId::RatingLater));
+    onButtonClick(laterButton, [this] { postpone(); });
+    initStars();
+    return true;
+}
+
+void RatingPopup::initStars() {
+    for (int index = 0; index < kStars; ++index) {
+        const int count = index + 1;
+        Widget* star = stars_[index] = find<Widget>(fmt::format("Star{}", count));
+        star->setTag(count);
+        star->onClick([this, count] { chooseStars(count); });
+        Node* fill = star->find("SpriteFill");
+        fill->setOpacity(0);
+        fill->run(hint(index));
+    }
+}
+
+void RatingPopup::onEnter() {
+    InterfacePopupBoard::onEnter();
+    MessageHandler::getInstance().registerHandleMessage(this, MessageID::RatingSubmitReply,
+                                                        [this](const JsonValue& reply) { onSubmitResponse(reply); });
+}
+
+void RatingPopup::onExit() {
+    InterfacePopupBoard::onExit();
+    MessageHandler::unregisterHandleMessage(this);
+}
+
+void RatingPopup::setConditionOpen(std::string condition) {
+    condition_ = std::move(condition);
+    Firebase::logOpenRatingPopup(ratingState_, condition_);
+}
+
+void RatingPopup::chooseStars(int count) {
+    selectedStars_ = count;
+    find("ButtonSubmit")->run(pulse());
+    for (Widget* star : stars_) {
+        Node* fill = star->find("SpriteFill");
+        fill->stopAllActions();
+        fill->setScale(kFillScale);
+        fill->setOpacity(star->getTag() <= count ? 255 : 0);
+    }
+}
+
+void RatingPopup::submit() {
+    if (getState() == State::Closed) return;
+    if (selectedStars_ == 0) {
+        for (Widget* star : stars_) {
+            star->stopAllActions();
+            star->run(nudge());
+        }
+        return;
+    }
+    MessageSender::requestRatingSubmit(selectedStars_);
+    Firebase::logClickStarPopup(ratingState_, condition_, selectedStars_);
+    Firebase::logClickButtonRatingPopup(ratingState_, condition_, selectedStars_, "Submit", kAnalyticsName);
+}
+
+void RatingPopup::postpone() {
+    if (getState() == State::Closed) return;
+    close();
+    Firebase::logClickButtonRatingPopup(ratingState_, condition_, selectedStars_, "Later", kAnalyticsName);
+}
+
+void RatingPopup::onSubmitResponse(const JsonValue& reply) {
+    if (getState() == State::Closed || JsonHelper::getInt(reply, "result", 0) < 1) return;
+    const bool isHigh = JsonHelper::getInt(reply, "rating_star", 0) >= kLeastHighRating;
+    if (isHigh) CallToOtherLanguage::openAppInStore();
+    const auto thanks = isHigh ? RatingPopupThank::Type::High : RatingPopupThank::Type::Low;
+    closeWithAction([this, thanks] { RatingPopupThank::showOn(getParent(), thanks); });
+}
+
+void RatingPopup::close(bool) {
+    closeWithAction([] {});
+}
+
+void RatingPopup::closeWithAction(std::function<void()> action) {
+    setState(State::Closed);
+    root_->stopAllActions();
+    root_->run(sequence(leave(getContentSize().center()), call(std::move(action)), call([this] { removeFromParent(); })));
+}
+
+}  // namespace tresk
