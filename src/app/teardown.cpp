@@ -14,6 +14,7 @@
 #include "core/transport.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/lobby_table_new.h"
+#include "popups/game_center_popup.h"
 #include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
@@ -45,6 +46,7 @@ void Instance::destroyInstance() {
     SlotManager::destroyInstance();
     GPTRCardResultNode::setSpeedRate(GPTRCardResultNode::kNormalSpeedRate);
     LobbyTableNew::setListTable({});
+    GameCenterPopup::clearItemsData();
     LobbyScene::_backFromGameScene = false;
     resetGlobals();
 }

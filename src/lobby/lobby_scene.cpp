@@ -12,6 +12,7 @@
 #include "core/message_sender.h"
 #include "core/text_manager.h"
 #include "engine/storage/key_value_store.h"
+#include "popups/rating_popup.h"
 
 namespace tresk {
 namespace {
@@ -121,6 +122,7 @@ void LobbyScene::registerEvents() {
     events.registerNotificationWithData<InterstitialEnd>(this, EventID::InterstitialEnded, [this](const auto& ended) {
         if (ended.name == "exitgame") GameUtils::askToExit(getParent());
     });
+    registerRatingEvents(*this);
 }
 
 void LobbyScene::initScreen() {

@@ -12,14 +12,16 @@
 #include "core/json.h"
 #include "engine/ui/text.h"
 #include "lobby/lobby_place.h"
+#include "popups/mailbox_popup.h"
 
 namespace tresk {
 
 class LobbyTableNew;
+struct GameCenterData;
 
 /// The hub between matches: the player, the cities, the bonuses and the way to every board. It asks the server for
 /// everything when it enters and fills itself from the replies.
-class LobbyScene : public InterfaceScene {
+class LobbyScene : public InterfaceScene, public MailboxHost {
 public:
     /// The player has left a table at least once in this run.
     static inline bool _backFromGameScene = false;
@@ -32,11 +34,10 @@ public:
     SceneID getSceneID() const override { return SceneID::Lobby; }
 
     /// Does nothing until the profile has arrived.
-    void openShopTable();
-    void openLeaderboard();
-    void openGameCenter();
-    /// Brings the mail button's mark up to date.
-    void checkNewMail();
+    void openShopTable() override;
+    void openLeaderboard() override;
+    void openGameCenter() override;
+    void checkNewMail() override;
 
     /// The shop row that was picked last; null once another shop has been opened.
     LobbyTableNew* getLobbyTableSelected() const { return lobbyTableSelected_.get(); }
@@ -54,6 +55,8 @@ private:
     void initButtons();
     void showOptionalButtons();
     void showPromotions();
+    void promote(Widget& button, const GameCenterData& game);
+    void updateGameCenterNotify();
     void openSettings();
     void openProfile();
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "bridge/firebase.h"
 #include "client/ad_offers.h"
 #include "client/board_manager.h"
 #include "client/game_utils.h"
@@ -7,11 +10,13 @@
 #include "client/widgets/feedback.h"
 #include "core/message_sender.h"
 #include "core/text_manager.h"
+#include "engine/scene/sprite.h"
 #include "lobby/leaderboard_popup.h"
 #include "lobby/lobby_info_user_board.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/lobby_setting_board.h"
 #include "lobby/lobby_shop_table_board.h"
+#include "popups/game_center_popup.h"
 
 namespace tresk {
 
@@ -48,7 +53,28 @@ void LobbyScene::showOptionalButtons() {
     if (!leaderboard->isVisible()) rating->setPosition(leaderboard->getPosition());
 }
 
-void LobbyScene::showPromotions() {}
+void LobbyScene::showPromotions() {
+    GameCenterPopup::loadItemsData();
+    updateGameCenterNotify();
+    for (const GameCenterData& game : GameCenterPopup::getListGameItemsData()) {
+        const auto vacant = std::ranges::find(promotionButtons_, false, &Widget::isVisible);
+        if (game.hl != 0 && vacant != promotionButtons_.end()) promote(**vacant, game);
+    }
+}
+
+void LobbyScene::promote(Widget& button, const GameCenterData& game) {
+    game.showIcon(*button.find<Sprite>("SpriteGame"), button.getContentSize());
+    button.setName(game.packageId);
+    button.setVisible(true);
+    onButtonClick(&button, [package = game.packageId] {
+        GameCenterPopup::getGameCenterData(package).openInStore();
+        Firebase::logOpenApp(package);
+    });
+}
+
+void LobbyScene::updateGameCenterNotify() {
+    root_->find("ButtonGameCenter")->find("ImageNotify")->setVisible(GameCenterPopup::isNew());
+}
 
 void LobbyScene::openShopTable() {
     if (profileJson_.IsNull()) return;
@@ -62,7 +88,10 @@ void LobbyScene::openLeaderboard() {
     BoardManager::createLeaderboardPopup()->attach(this);
 }
 
-void LobbyScene::openGameCenter() {}
+void LobbyScene::openGameCenter() {
+    GameCenterPopup::showOn(this);
+    updateGameCenterNotify();
+}
 
 void LobbyScene::openSettings() {
     const RefPtr<LobbySettingBoard> settings = BoardManager::createLobbySettingBoard();

@@ -10,6 +10,8 @@
 #include "lobby/lobby_scene.h"
 #include "popups/change_avatar_popup.h"
 #include "popups/daily_bonus_popup.h"
+#include "popups/news_popup.h"
+#include "popups/suggest_update_popup.h"
 
 namespace tresk {
 
@@ -19,6 +21,7 @@ namespace {
 
 enum class LogInBonus { None = 0, Daily = 1, WelcomeBack = 2, FirstStart = 3 };
 
+constexpr int kNeverSuggested = -1;
 constexpr float kRatingDelay = 1.5f;
 constexpr float kAvatarPopupDelay = 1;
 
@@ -50,7 +53,7 @@ void LobbyScene::greetWithoutBonus() {
             pendingRating_ = {};
         };
         run(sequence(delay(kRatingDelay), call(askForRating)));
-    } else {
+    } else if (!NewsPopup::showNewsPopup(this)) {
         checkForUpdate();
     }
 }
@@ -83,6 +86,17 @@ void LobbyScene::showFirstGift(const JsonValue& reply) {
                [this, offerAvatar] { run(sequence(delay(kAvatarPopupDelay), call(offerAvatar))); });
 }
 
-void LobbyScene::onSuggestUpdate(const JsonValue&) {}
+void LobbyScene::onSuggestUpdate(const JsonValue& reply) {
+    UserData& user = UserData::getInstance();
+    if (!user.isEnableSuggestUpdate()) return;
+    if (user.getSuggestUpdateVersionCode() == kNeverSuggested) user.setSuggestUpdateVersionCode(s_versionCode);
+    const int suggested = getInt(reply, "suggest_version", 0);
+    if (suggested <= s_versionCode || suggested <= user.getSuggestUpdateVersionCode()) return;
+
+    user.setSuggestUpdateVersionCode(suggested);
+    const RefPtr<SuggestUpdatePopup> popup = BoardManager::createSuggestUpdatePopup();
+    popup->initValue(TextManager::getInstance().getTextByJson(parseStringToJson(getString(reply, "suggest_content"))));
+    popup->attach(this);
+}
 
 }  // namespace tresk

@@ -71,11 +71,24 @@ void LobbyScene::onVideoRewardInfo(const JsonValue& reply) {
 }
 
 void LobbyScene::onMailbox(const JsonValue& reply) {
+    RefPtr<MailboxPopup> mailbox = findPopup<MailboxPopup>(BoardID::MailboxPopup);
+    if (!mailbox) {
+        mailbox = BoardManager::createMailboxPopup();
+        mailbox->attach(this);
+    }
+    mailbox->initValue(getValue(reply, "mailbox_list"), this);
     keepMailbox(reply);
 }
 
 void LobbyScene::onClaimMailboxReward(const JsonValue& reply) {
     keepMailbox(reply);
+    const MailboxPopup::LetterKey letter{getString(reply, "mailbox_type"), getString(reply, "mailbox_id")};
+    const double gold = getDouble(reply, "bonus_money", 0);
+    if (letter.first != "reward" || gold <= 0) return;
+    showReward(text(TextId::RewardReceived), gold, [this, letter] {
+        if (auto* mailbox = findPopup<MailboxPopup>(BoardID::MailboxPopup)) mailbox->removeMailboxItems({letter});
+    });
+    Firebase::logClaimMailboxReward(letter.second, gold);
 }
 
 void LobbyScene::keepMailbox(const JsonValue& reply) {

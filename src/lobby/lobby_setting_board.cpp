@@ -13,6 +13,7 @@
 #include "engine/net/open_url.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "popups/game_center_popup.h"
 
 namespace tresk {
 namespace {
@@ -162,10 +163,7 @@ void LobbySettingBoard::askToExit() {
 }
 
 void LobbySettingBoard::openMoreGames() {
-    if (!UserData::getInstance().isEnableGameCenterPopup()) {
-        return CallToOtherLanguage::showAlert(text(TextId::FeatureUnavailable));
-    }
-    close(/*now=*/true);
+    if (GameCenterPopup::showOn(getParent())) close(/*now=*/true);
 }
 
 }  // namespace tresk

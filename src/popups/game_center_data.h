@@ -4,11 +4,7 @@
 #include <string>
 
 #include "core/json.h"
-
-namespace engine {
-class Sprite;
-struct Size;
-}  // namespace engine
+#include "engine/scene/sprite.h"
 
 namespace tresk {
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "bridge/call_to_other_language.h"
 #include "bridge/firebase.h"
 #include "bridge/remote_config.h"
+#include "client/board_manager.h"
 #include "client/layout_helpers.h"
 #include "client/sound_manager.h"
 #include "client/user_data.h"
@@ -33,6 +35,15 @@ RefPtr<Layout> makeRow(Size size) {
 }
 
 }  // namespace
+
+bool GameCenterPopup::showOn(Node* parent) {
+    if (!UserData::getInstance().isEnableGameCenterPopup()) {
+        CallToOtherLanguage::showAlert(text(TextId::FeatureUnavailable));
+        return false;
+    }
+    BoardManager::createGameCenterPopup()->attach(parent);
+    return true;
+}
 
 void GameCenterPopup::loadItemsData() {
     const std::string json = RemoteConfig::getStringData("function_game_center_data", "list_games_data.json");

@@ -10,6 +10,9 @@ namespace tresk {
 /// The maker's other games, two to a row. The list itself is kept for the whole run, since the lobby promotes from it.
 class GameCenterPopup : public InterfacePopupBoard {
 public:
+    /// Attaches one to `parent`. While the list is switched off it tells the player so instead, and answers false.
+    static bool showOn(Node* parent);
+
     /// Reads the list again, so that the statuses follow what has been installed meanwhile.
     static void loadItemsData();
     /// Sorted by status.

@@ -148,7 +148,8 @@ void RatingPopup::close(bool) {
 void RatingPopup::closeWithAction(std::function<void()> action) {
     setState(State::Closed);
     root_->stopAllActions();
-    root_->run(sequence(leave(getContentSize().center()), call(std::move(action)), call([this] { removeFromParent(); })));
+    root_->run(
+        sequence(leave(getContentSize().center()), call(std::move(action)), call([this] { removeFromParent(); })));
 }
 
 }  // namespace tresk

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
+#include "popups/rating_popup.h"
 #include "server/match/match_outcome.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
@@ -151,7 +152,7 @@ void GPTreskScene::listenToEvents() {
     });
     events.registerNotificationWithData<InterstitialEnd>(
         this, EventID::InterstitialEnded, [this](const InterstitialEnd& end) { onInterstitialEnded(end); });
-    // WIRE rating
+    registerRatingEvents(*this);
 }
 
 void GPTreskScene::initGame() {
