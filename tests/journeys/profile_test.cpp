@@ -1,6 +1,5 @@
 #include "client/avatar.h"
 #include "core/globals.h"
-#include "core/message_sender.h"
 #include "lobby/leaderboard_popup.h"
 #include "tests/support/journey.h"
 
@@ -34,13 +33,19 @@ TEST_F(Profile, ShowsTheRecordAndFollowsAChangeOfNameAndAvatar) {
     EXPECT_EQ(textOf("LabelTotalWinRate"), "66.67%");
     EXPECT_EQ(textOf("LabelMoney"), "$999.999.999.999");
 
-    MessageSender::requestChangeName("Nguyễn Hoàng Minh");
-    MessageSender::requestChangeProfilePicture("BotAvatar/12.png");
-    wait(0.1);
+    const auto picture = [&] { return &topmost<Avatar>()->getPicture().getFrame()->getTexture(); };
+    const Texture* firstPicture = picture();
+    tap("ButtonEdit");
+    tap("CheckBox");
+    tap("TextFieldName");
+    game().type(" Hoàng Minh");
+    const std::string name = textOf("TextFieldName");
+    tap("ButtonSave");
+    wait(0.5);
     snapshot("profile_rich");
-    EXPECT_EQ(textOf("TextUsername"), "Nguyễn Hoàng Minh");
-    EXPECT_EQ(&topmost<Avatar>()->getPicture().getFrame()->getTexture(),
-              &spriteFrames().findPicture("BotAvatar/12.png")->getTexture());
+    EXPECT_THAT(name, testing::EndsWith("Minh"));
+    EXPECT_EQ(textOf("TextUsername"), name);
+    EXPECT_NE(picture(), firstPicture);
 }
 
 TEST_F(Profile, SignsInAndOutWhileItIsOpen) {

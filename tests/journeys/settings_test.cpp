@@ -131,5 +131,15 @@ TEST_F(Settings, ExitAsksFirst) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(Settings, AtATableTheyOfferNoExit) {
+    launchToLobby();
+    flyTo("PanelRoom2");
+    tap("ButtonSettings");
+    wait(0.3);
+    snapshot("settings_table");
+    EXPECT_TRUE(canTap("ButtonShare"));
+    EXPECT_FALSE(canTap("ButtonExit"));
+}
+
 }  // namespace
 }  // namespace tresk
