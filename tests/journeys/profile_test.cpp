@@ -36,7 +36,7 @@ TEST_F(Profile, ShowsTheRecordAndFollowsAChangeOfNameAndAvatar) {
     const auto picture = [&] { return &topmost<Avatar>()->getPicture().getFrame()->getTexture(); };
     const Texture* firstPicture = picture();
     tap("ButtonEdit");
-    tap("CheckBox");
+    tap("LayoutSlot3/LayoutAvatarTemplate");
     tap("TextFieldName");
     game().type(" Hoàng Minh");
     const std::string name = textOf("TextFieldName");
