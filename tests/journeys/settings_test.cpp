@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/lobby_setting_board.h"
+#include "popups/game_center_popup.h"
 #include "tests/support/journey.h"
 
 namespace tresk {
@@ -118,8 +119,14 @@ TEST_F(Settings, RemoteConfigurationSetsTheLinksAndOffersRating) {
               JavaValue(text(TextId::ShareMessage, "Tresk", "https://example.org/tresk")));
 }
 
-TEST_F(Settings, ExitAsksFirst) {
+TEST_F(Settings, MoreGamesAndExitTakeTheBoardsPlaceAndExitAsksFirst) {
     launchToSettings();
+    tap("ButtonMoreGame");
+    EXPECT_NE(topmost<GameCenterPopup>(), nullptr);
+    EXPECT_EQ(topmost<LobbySettingBoard>(), nullptr);
+    back();
+
+    tap("ButtonSetting");
     tap("ButtonExit");
     EXPECT_EQ(topmost<LobbySettingBoard>(), nullptr);
     tap("ButtonNo");
