@@ -100,8 +100,14 @@ BENCHMARK(runQuietFrames)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// Runs the real loop over an empty scene for a second, and gives the frames that it ran.
 int runLoopForASecond(Window& window, Application& application, const std::string& figure) {
+    // The splash's pictures go on loading in the background, and this one is answered last.
+    bool hasLoaded = false;
+    textures().loadAsync("icon.png", [&](Texture*) { hasLoaded = true; });
+    Scene& scene = runEmptyScene();
+    for (; !hasLoaded; std::this_thread::sleep_for(std::chrono::milliseconds(10))) stepAndDraw();
+
     int frames = 0;
-    runEmptyScene().schedule("count", {}, [&](float) { ++frames; });
+    scene.schedule("count", {}, [&](float) { ++frames; });
     const std::jthread closer([] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         SDL_Event quit{.type = SDL_QUIT};

@@ -37,15 +37,19 @@ private:
     int saved_ = ::dup(STDERR_FILENO);
 };
 
-/// Null for a missing or damaged file, which is reported.
+using Stream = SdlHandle<SDL_RWops, SDL_RWclose>;
+
+/// Null for a missing or damaged file, which is reported. The caller owns the stream, because the mixer forgets to
+/// close its own on some damaged files.
 template <class Sound>
-Sound* loadSound(const std::string& path, Sound* (*load)(const char*)) {
+Sound* loadSound(const std::string& path, Stream& stream, Sound* (*load)(SDL_RWops*, int)) {
     const auto file = files().locate(path);
-    if (!file) {
+    stream.reset(file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr);
+    if (!stream) {
         diagnostics::reportMissing("file", path);
         return nullptr;
     }
-    Sound* sound = load(file->c_str());
+    Sound* sound = load(stream.get(), SDL_FALSE);
     if (!sound) diagnostics::reportDamaged(path, Mix_GetError());
     return sound;
 }
@@ -77,7 +81,8 @@ public:
     }
 
     void playMusic(const std::string& path, bool loop) override {
-        music_.reset(loadSound(path, Mix_LoadMUS));
+        stopMusic();
+        music_.reset(loadSound(path, musicStream_, Mix_LoadMUS_RW));
         if (!music_) return;
         if (Mix_PlayMusic(music_.get(), loop ? kEndlessly : 1) != 0) diagnostics::reportDamaged(path, Mix_GetError());
         Mix_ResumeMusic();
@@ -91,13 +96,14 @@ public:
 private:
     Mix_Chunk* findEffect(const std::string& path) {
         const auto [entry, isNew] = effects_.try_emplace(path);
-        if (isNew) entry->second.reset(loadSound(path, Mix_LoadWAV));
+        if (Stream stream; isNew) entry->second.reset(loadSound(path, stream, Mix_LoadWAV_RW));
         return entry->second.get();
     }
 
     /// Freeing a sound also stops it.
     std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects_;
     SdlHandle<Mix_Music, Mix_FreeMusic> music_;
+    Stream musicStream_;
     unsigned nextId_ = 0;
 };
 

@@ -20,7 +20,7 @@ using SdlHandle = std::unique_ptr<T, ReleaseWith<Release>>;
 
 using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 
-/// A surface, only to be read, over the image's own pixels.
+/// A surface over the image's own pixels.
 inline SdlSurface viewAsSurface(const Image& image) {
     return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
                                                          image.height, Image::kChannels * CHAR_BIT,

@@ -78,28 +78,34 @@ void attachShader(GLuint program, GLenum kind, std::string_view source) {
     glDeleteShader(shader);
 }
 
-std::vector<std::uint8_t> premultiplied(const Image& image) {
-    std::vector<std::uint8_t> pixels = image.pixels;
-    pixels.resize(static_cast<std::size_t>(image.width) * image.height * Image::kChannels);
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += Image::kChannels) {
-        const int alpha = pixel[3];
-        if (alpha == kOpaque) continue;
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
+/// Puts the image into the bound texture, premultiplied. It goes in strips, since a copy of a whole sheet is costly.
+void upload(int x, int y, const Image& image) {
+    constexpr int kStripRows = 64;
+    const std::ptrdiff_t rowBytes = image.width * Image::kChannels;
+    if (std::ssize(image.pixels) < rowBytes * image.height) return;
+    std::vector<std::uint8_t> strip;
+    for (int row = 0; row < image.height; row += kStripRows) {
+        const int rows = std::min(kStripRows, image.height - row);
+        strip.assign(image.pixels.begin() + row * rowBytes, image.pixels.begin() + (row + rows) * rowBytes);
+        for (std::uint8_t *pixel = strip.data(), *end = pixel + strip.size(); pixel != end; pixel += Image::kChannels) {
+            const int alpha = pixel[3];
+            if (alpha == kOpaque) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + kOpaque / 2) / kOpaque);
+            }
         }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
-    return pixels;
 }
 
-GLuint makeTexture(int width, int height, const void* pixels, bool withMipmaps) {
+GLuint makeTexture(int width, int height, GLint minifyingFilter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (withMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return texture;
 }
 
@@ -151,17 +157,19 @@ GlRenderer::~GlRenderer() {
 }
 
 unsigned GlRenderer::createTexture(const Image& image) {
-    return makeTexture(image.width, image.height, premultiplied(image).data(), hasMipmaps_);
+    const GLuint texture = makeTexture(image.width, image.height, hasMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    upload(0, 0, image);
+    if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
 }
 
 unsigned GlRenderer::createAtlas(int side) {
-    return makeTexture(side, side, nullptr, false);
+    return makeTexture(side, side, GL_LINEAR);
 }
 
 void GlRenderer::updateAtlas(unsigned atlas, int x, int y, const Image& piece) {
     glBindTexture(GL_TEXTURE_2D, atlas);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, piece.width, piece.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied(piece).data());
+    upload(x, y, piece);
 }
 
 void GlRenderer::destroyTexture(unsigned texture) {

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kFirstSide = 512;
+constexpr int kLargestSide = 2048;
 /// Shelves come in heights that are multiples of this, so that glyphs of about one height share them.
 constexpr int kShelfStep = 8;
 /// Blank pixels around a glyph. Its quad ends between the two, so filtering never reaches a neighbour.
@@ -93,15 +94,13 @@ void GlyphAtlas::draw(Canvas& canvas, const GlyphKey& key, const Transform& toPi
 
 GlyphAtlas::Glyph GlyphAtlas::add(Canvas& canvas, const Coverage& coverage) {
     if (coverage.values.empty()) return {};
-    if (texture_ == 0) texture_ = renderer_.createAtlas(kSide);
     const Image image = toWhiteImage(coverage);
     Shelf* shelf = findShelf(image.width, image.height);
-    if (!shelf) {
-        canvas.flush();
-        glyphs_.clear();
-        shelves_.clear();
+    while (!shelf) {
+        if (side_ == kLargestSide && shelves_.empty()) return {};
+        if (texture_ != 0) canvas.flush();
+        startOver();
         shelf = findShelf(image.width, image.height);
-        if (!shelf) return {};
     }
     const int x = shelf->filled;
     shelf->filled += image.width;
@@ -109,17 +108,26 @@ GlyphAtlas::Glyph GlyphAtlas::add(Canvas& canvas, const Coverage& coverage) {
 
     const int width = image.width - 2;
     const int height = image.height - 2;
-    return {toRect(x + 1, shelf->y + 1, width, height, 1.f / kSide),
+    return {toRect(x + 1, shelf->y + 1, width, height, 1 / static_cast<float>(side_)),
             toRect(coverage.left - 1, coverage.top + 1 - height, width, height, 1)};
+}
+
+void GlyphAtlas::startOver() {
+    glyphs_.clear();
+    shelves_.clear();
+    if (side_ == kLargestSide) return;
+    if (texture_ != 0) renderer_.destroyTexture(texture_);
+    side_ = std::max(kFirstSide, 2 * side_);
+    texture_ = renderer_.createAtlas(side_);
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::findShelf(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.filled + width <= kSide) return &shelf;
+        if (shelf.height == height && shelf.filled + width <= side_) return &shelf;
     }
     const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (width > kSide || y + height > kSide) return nullptr;
+    if (width > side_ || y + height > side_) return nullptr;
     shelves_.push_back({y, height});
     return &shelves_.back();
 }

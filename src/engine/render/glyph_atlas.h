@@ -23,7 +23,7 @@ struct GlyphKey {
     bool operator==(const GlyphKey&) const = default;
 };
 
-/// A texture that gathers glyphs as they are first drawn, and starts over when it is full.
+/// A texture that gathers glyphs as they are first drawn, and starts over, larger if it can, when it is full.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(Renderer& renderer) : renderer_(renderer) {}
@@ -49,10 +49,12 @@ private:
     };
 
     Glyph add(Canvas& canvas, const Coverage& coverage);
+    void startOver();
     Shelf* findShelf(int width, int height);
 
     Renderer& renderer_;
     unsigned texture_ = 0;
+    int side_ = 0;
     std::unordered_map<GlyphKey, Glyph, Hash> glyphs_;
     std::vector<Shelf> shelves_;
 };

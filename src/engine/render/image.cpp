@@ -75,11 +75,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     loadCodecs();
     const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!decoded || decoded->w != image->width || decoded->h != image->height) return std::nullopt;
-    const SdlSurface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) return std::nullopt;
 
-    const auto* first = static_cast<const std::uint8_t*>(converted->pixels);
-    image->pixels.assign(first, first + converted->pitch * converted->h);
+    image->pixels.resize(static_cast<std::size_t>(image->width) * image->height * kChannels);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, viewAsSurface(*image).get(), nullptr) != 0) return std::nullopt;
     return image;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <future>
-#include <list>
 #include <map>
 
 #include "engine/platform/diagnostics.h"
@@ -38,8 +37,8 @@ struct TextureCache::State {
     bool loadOnThread;
     std::map<std::string, RefPtr<Texture>> textures;
     PendingCalls<std::optional<Image>> calls;
-    /// Destroying one waits for its thread.
-    std::list<std::future<void>> decoders;
+    /// Each decoder waits for the one before it, and destroying the last waits for them all.
+    std::future<void> lastDecoder;
 };
 
 TextureCache::TextureCache(Renderer& renderer, bool loadOnThread)
@@ -73,11 +72,12 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     const auto file = files().locate(path);
     if (!state_->loadOnThread || !file || find(path)) return report(std::nullopt);
 
-    state_->decoders.remove_if(
-        [](const auto& decoder) { return decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    state_->decoders.push_back(std::async(std::launch::async, [report, file, withPixels = state_->needsPixels()] {
+    auto decode = [report, file, withPixels = state_->needsPixels(),
+                   before = std::move(state_->lastDecoder)]() mutable {
+        if (before.valid()) before.get();
         report(readPicture(*file, withPixels));
-    }));
+    };
+    state_->lastDecoder = std::async(std::launch::async, std::move(decode));
 }
 
 Texture* TextureCache::add(const std::string& key, const Image& image) {
