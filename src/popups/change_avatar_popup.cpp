@@ -119,7 +119,6 @@ void ChangeAvatarPopup::leave() {
     YesNoConfirmPopup* question = addChild(BoardManager::createYesNoConfirmPopup(), kPopupZOrder);
     question->setContent(text(TextId::SaveChangesQuestion));
     question->setCallback([this, question](YesNoConfirmResult answer) {
-        if (getState() != State::Open) return;
         question->close();
         if (answer == YesNoConfirmResult::Yes) saveChange();
         close();
