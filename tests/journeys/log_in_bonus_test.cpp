@@ -37,7 +37,7 @@ TEST_F(LogInBonus, GrowsOverAWeekStaysThereAndStartsOverAfterAMissedDay) {
     double gold = storedGold();
     for (const Visit& visit : kVisits) {
         comeBackAfter(visit.daysLater);
-        waitFor("ButtonReceive");
+        wait(1.5);
         EXPECT_EQ(textOf("text_money"), GameUtils::MoneyFormat(visit.bonus, "+"));
         EXPECT_THAT(textOf("text_next_money"), testing::EndsWith(GameUtils::MoneyFormat(visit.tomorrow, " +")));
         EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(gold));

@@ -98,9 +98,10 @@ TEST_F(OutOfGold, AtTheTableTheLadderOpensOverTheOfferAndTheGiftLeadsOnToAMatch)
     EXPECT_FALSE(isShown("PanelRewardInfo"));
 
     tap("ButtonGetGold");
-    wait(1);
+    waitFor("ButtonQuit");
     EXPECT_EQ(storedGold(), 10'500 + kGift);
-    EXPECT_EQ(countMessages(MessageID::SaviorBonusRequest), 1);
+    tap("ButtonContinue");
+    waitUntil([&] { return countMessages(MessageID::Deal) > 0; }, "the deal");
 }
 
 }  // namespace
