@@ -15,7 +15,9 @@ constexpr const char* kBoxOnly = R"({"function_time_bonus_master_json": [{"lv": 
 
 class LadderJourney : public Journey {
 protected:
-    LadderJourney() { options.time = static_cast<double>(GameUtils::getStartTimeOfDay(options.time)) + 9 * kSecondsPerHour; }
+    LadderJourney() {
+        options.time = static_cast<double>(GameUtils::getStartTimeOfDay(options.time)) + 9 * kSecondsPerHour;
+    }
 
     void openLadder() {
         tap("ButtonVideoBonusReward");
