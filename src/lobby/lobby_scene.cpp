@@ -11,13 +11,25 @@
 #include "core/message_handler.h"
 #include "core/message_sender.h"
 #include "core/text_manager.h"
+#include "engine/render/texture.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/layout_loader.h"
+#include "popups/change_avatar_popup.h"
 #include "popups/rating_popup.h"
 
 namespace tresk {
 namespace {
 
 constexpr char kLayout[] = "ui/LobbyScene/LobbyScene.csb";
+constexpr char kBackdrop[] = "background/lobby.jpg";
+
+constexpr std::pair<const char*, TextId> kFirstTexts[] = {
+    {"fonts/bold.fnt", TextId::WatchVideo},      {"fonts/bold.fnt", TextId::MoreGames},
+    {"fonts/bold.fnt", TextId::TableShopTitle},  {"fonts/bold.fnt", TextId::HourlyBonus},
+    {"fonts/bold.fnt", TextId::ClaimNow},        {"fonts/bold.fnt", TextId::LadderButton},
+    {"fonts/title.fnt", TextId::CityTwoPlayers}, {"fonts/title.fnt", TextId::CityJackpot},
+    {"fonts/body.fnt", TextId::Welcome},
+};
 
 /// Up to this window width the cities get a share of it; beyond, they keep the layout's width.
 constexpr float kWideWindow = 1200;
@@ -61,6 +73,13 @@ void prepareAds() {
 
 RefPtr<Scene> LobbyScene::createScene() {
     return sceneHolding(create<LobbyScene>());
+}
+
+void LobbyScene::preload() {
+    textures().loadAsync(kBackdrop, [](Texture*) { loadLayout(kLayout); });
+    ChangeAvatarPopup::preloadPictures();
+    // A font measures each pair of letters the first time it meets it.
+    for (const auto& [font, id] : kFirstTexts) create<Text>(font, text(id));
 }
 
 bool LobbyScene::init() {

@@ -27,6 +27,8 @@ public:
     static inline bool _backFromGameScene = false;
 
     static RefPtr<Scene> createScene();
+    /// Does ahead of time what would stall the first lobby. The texts must be loaded.
+    static void preload();
 
     bool init() override;
     void onEnter() override;

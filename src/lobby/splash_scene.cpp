@@ -11,8 +11,8 @@
 #include "core/message_sender.h"
 #include "core/text_manager.h"
 #include "core/transport.h"
-#include "engine/render/texture.h"
 #include "engine/ui/layout_loader.h"
+#include "lobby/lobby_scene.h"
 #include "server/server_offline.h"
 #include "table_view/card_store.h"
 
@@ -20,7 +20,6 @@ namespace tresk {
 namespace {
 
 constexpr char kLayout[] = "ui/SplashScene/SplashScene.csb";
-constexpr char kLobbyBackdrop[] = "background/lobby.jpg";
 constexpr char kCheckTimer[] = "check_startup";
 constexpr float kCheckInterval = 1;
 constexpr double kLongestWaitForJava = 7;
@@ -92,8 +91,6 @@ bool SplashScene::init() {
 
     Node* root = addLayoutRoot(*this, kLayout, "root");
     if (const std::optional<Action> timeline = loadTimeline(kLayout)) root->run(*timeline);
-    // Decoding it takes several frames, which the lobby cannot spare.
-    textures().loadAsync(kLobbyBackdrop, {});
     return true;
 }
 
@@ -108,6 +105,7 @@ void SplashScene::updateCheckStartup(float seconds) {
     if (elapsedTime_ < kLongestWaitForJava && !CallToOtherLanguage::checkStartup()) return;
     readStartUpGlobals();
     startServices();
+    LobbyScene::preload();
     run(sequence(delay(kSecondsAfterStart), call(finishStartUp)));
     unschedule(kCheckTimer);
 }

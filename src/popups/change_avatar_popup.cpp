@@ -11,6 +11,7 @@
 #include "client/yes_no_confirm_popup.h"
 #include "core/message_sender.h"
 #include "core/text_manager.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 
@@ -22,11 +23,19 @@ constexpr std::array kAvatarNumbers = {54, 2,  1,  6,  7,  8,  9,  10, 12, 13, 1
                                        21, 22, 23, 24, 25, 26, 27, 28, 3,  33, 34, 35, 36, 37, 38, 39, 4,
                                        40, 42, 43, 45, 46, 47, 48, 49, 5,  50, 52, 53, 55, 56, 58};
 
+std::string avatarPath(int number) {
+    return fmt::format("BotAvatar/{}.png", number);
+}
+
 std::string slotName(int number) {
     return fmt::format("LayoutSlot{}", number);
 }
 
 }  // namespace
+
+void ChangeAvatarPopup::preloadPictures() {
+    for (const int number : kAvatarNumbers) textures().loadAsync(avatarPath(number), {});
+}
 
 bool ChangeAvatarPopup::init() {
     if (!loadContent("ui/Common/ChangeAvatarPopup.csb")) return false;
@@ -72,7 +81,7 @@ void ChangeAvatarPopup::initListAvatar() {
             list->addItem(row);
             slot = 1;
         }
-        addAvatarItem(*row->find(slotName(slot)), fmt::format("BotAvatar/{}.png", number));
+        addAvatarItem(*row->find(slotName(slot)), avatarPath(number));
     }
 }
 

@@ -13,6 +13,9 @@ namespace tresk {
 /// the server's replies.
 class ChangeAvatarPopup : public InterfacePopupBoard {
 public:
+    /// Loads the grid's pictures in the background, so that the popup opens without a stall.
+    static void preloadPictures();
+
     bool init() override;
     /// Fills the popup with the player's name and picture. Call it once, before attaching.
     void initValue();
