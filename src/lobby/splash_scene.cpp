@@ -11,6 +11,8 @@
 #include "core/message_sender.h"
 #include "core/text_manager.h"
 #include "core/transport.h"
+#include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
 #include "engine/ui/layout_loader.h"
 #include "lobby/lobby_scene.h"
 #include "server/server_offline.h"
@@ -20,10 +22,22 @@ namespace tresk {
 namespace {
 
 constexpr char kLayout[] = "ui/SplashScene/SplashScene.csb";
+constexpr char kBackdrop[] = "background/splash.jpg";
 constexpr char kCheckTimer[] = "check_startup";
+constexpr float kBackdropFadeSeconds = 0.2f;
 constexpr float kCheckInterval = 1;
 constexpr double kLongestWaitForJava = 7;
 constexpr float kSecondsAfterStart = 2;
+
+/// The game's first frame does not wait for the backdrop to be decoded.
+void loadBackdrop(WeakPtr<Sprite> background) {
+    textures().loadAsync(kBackdrop, [background](Texture* texture) {
+        if (!texture || !background) return;
+        background->setPicture(kBackdrop);
+        background->setOpacity(0);
+        background->run(fadeIn(kBackdropFadeSeconds));
+    });
+}
 
 void readStartUpGlobals() {
     s_versionCode = CallToOtherLanguage::getVersionCode();
@@ -91,6 +105,7 @@ bool SplashScene::init() {
 
     Node* root = addLayoutRoot(*this, kLayout, "root");
     if (const std::optional<Action> timeline = loadTimeline(kLayout)) root->run(*timeline);
+    loadBackdrop(root->find<Sprite>("Background"));
     return true;
 }
 

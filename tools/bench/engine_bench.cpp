@@ -100,9 +100,9 @@ BENCHMARK(runQuietFrames)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// Runs the real loop over an empty scene for a second, and gives the frames that it ran.
 int runLoopForASecond(Window& window, Application& application, const std::string& figure) {
-    // The splash's pictures go on loading in the background, and this one is answered last.
+    // The splash's pictures go on loading in the background, and this one is answered after them.
     bool hasLoaded = false;
-    textures().loadAsync("icon.png", [&](Texture*) { hasLoaded = true; });
+    textures().loadAsync("background/lobby.jpg", [&](Texture*) { hasLoaded = true; });
     Scene& scene = runEmptyScene();
     for (; !hasLoaded; std::this_thread::sleep_for(std::chrono::milliseconds(10))) stepAndDraw();
 
