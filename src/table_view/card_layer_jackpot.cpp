@@ -13,6 +13,7 @@ namespace {
 constexpr int kMoneyBoxZ = 103;
 constexpr int kRoundBannerZ = 200;
 constexpr float kStakeScale = 0.8f;
+constexpr float kSinkingScale = 1.3f;
 constexpr Vec2 kRoundBannerLift{0, 12};
 
 constexpr float kCrownSeconds = 3;
@@ -40,6 +41,7 @@ void GPTRCardLayer::showGiveJackpotMoney(int position, double change) {
     MoneyBoxNode* box = addMoneyBox(hud_.getPositionTextMoneyOnScreen(seat->getSlotIdx()));
     box->setMinus(false);
     box->setMoney(change);
+    box->setPosition(box->onScreenNear(box->getPosition(), kStakeScale));
     box->setOpacity(150);
     box->setScale(kStakeScale);
     box->run(sequence(spawn(fadeIn(0.3f), easeExponentialOut(moveBy(0.3f, {0, 25}))),
@@ -148,9 +150,10 @@ void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
         hud_.updateMoney(position);
         playSound(SoundEvent::GoldCount);
     });
+    const Vec2 destination = box->onScreenNear(hud_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
     box->run(sequence(spawn(fadeIn(0.3f), easeBackOut(scaleTo(0.3f, 1.2f))), delay(1),
-                      easeExponentialOut(moveTo(1, hud_.getPositionTextMoneyOnScreen(winner.slotIndex))),
-                      ResultLook::sinkIntoSeat(1.3f), credit, delay(0.2f), call([this] { hud_.updateLevel(); }),
+                      easeExponentialOut(moveTo(1, destination)),
+                      ResultLook::sinkIntoSeat(kSinkingScale), credit, delay(0.2f), call([this] { hud_.updateLevel(); }),
                       removeSelf()));
 }
 

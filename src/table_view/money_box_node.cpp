@@ -1,6 +1,9 @@
 #include "table_view/money_box_node.h"
 
+#include <algorithm>
+
 #include "core/money.h"
+#include "engine/director.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/text.h"
 
@@ -29,6 +32,11 @@ void MoneyBoxNode::setMoney(double money) {
     Text* label = (gain ? positive : negative)->find<Text>("TextMoney");
     label->setText(GameUtils::MoneyFormat(minus_ ? money : std::abs(money), gain ? "+" : ""));
     root_->setContentSize({label->getContentSize().width + kPadding, root_->getContentSize().height});
+}
+
+Vec2 MoneyBoxNode::onScreenNear(Vec2 wanted, float scale) const {
+    const float reach = root_->getContentSize().width * scale / 2;
+    return {std::max(reach, std::min(wanted.x, director().getWinSize().width - reach)), wanted.y};
 }
 
 }  // namespace tresk

@@ -78,7 +78,9 @@ void Journey::launchToLobby() {
         wait(0.5);
         quietSteps = canTap("ButtonSetting") ? quietSteps + 1 : 0;
         for (const char* button : {"ButtonReceive", "ButtonGetGold", "ButtonClose", "ButtonLater"}) {
-            if (canTap(button)) tap(button);
+            if (!canTap(button)) continue;
+            tap(button);
+            break;
         }
         if (wallClock() > options.time + 2 * kPatience) giveUp("the lobby never came to rest");
     }
