@@ -152,9 +152,8 @@ void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
     });
     const Vec2 destination = box->onScreenNear(hud_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
     box->run(sequence(spawn(fadeIn(0.3f), easeBackOut(scaleTo(0.3f, 1.2f))), delay(1),
-                      easeExponentialOut(moveTo(1, destination)),
-                      ResultLook::sinkIntoSeat(kSinkingScale), credit, delay(0.2f), call([this] { hud_.updateLevel(); }),
-                      removeSelf()));
+                      easeExponentialOut(moveTo(1, destination)), ResultLook::sinkIntoSeat(kSinkingScale), credit,
+                      delay(0.2f), call([this] { hud_.updateLevel(); }), removeSelf()));
 }
 
 MoneyBoxNode* GPTRCardLayer::addMoneyBox(Vec2 position) {

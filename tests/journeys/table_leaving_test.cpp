@@ -1,4 +1,5 @@
 #include "core/event_bus.h"
+#include "core/transport.h"
 #include "engine/render/texture.h"
 #include "tests/journeys/table_visit.h"
 
@@ -117,6 +118,29 @@ TEST_F(TableLeaving, AnInterstitialThatIsNeverAnsweredTimesOutAndItsLateAnswerIs
     NotificationManager::getInstance().postNotification(EventID::InterstitialEnded, InterstitialEnd{"endgame", true});
     wait(0.2);
     EXPECT_FALSE(isShown("LayoutContinue"));
+}
+
+TEST_F(TableLeaving, ARatingPromptTakesThePlaceOfTheInterstitial) {
+    sitDownWithAds(R"({"function_ads_show_ingame_frequency": 1})");
+    playHandWithAuto();
+    ServerManager::sendMessage(
+        Message(MessageID::RatingCheckReply).add("result", 1).add("rating_condition", "big_win"));
+    tap("ButtonLater", kMatchPatience);
+    EXPECT_THAT(javaCalls("call_ShowInterstitialAds"), testing::IsEmpty());
+
+    tap("ButtonContinue");
+    playMatch();
+    EXPECT_FALSE(isShown("ButtonLater"));
+    EXPECT_EQ(javaCalls("call_ShowInterstitialAds").size(), 1u);
+}
+
+TEST_F(TableLeaving, TheQuitButtonHintsAtTheShopFromTheSixthMatchOn) {
+    sitDown(CityType::TwoPlayers);
+    for (int match = 1; match <= 6; ++match) {
+        playMatch();
+        EXPECT_EQ(isShown("LayoutButtonQuit/ImageNotify"), match == 6) << match;
+        tap("ButtonContinue");
+    }
 }
 
 TEST_F(TableLeaving, TheAdOnLeavingReplacesTheOneAfterTheMatch) {

@@ -42,8 +42,8 @@ protected:
 
     void findTheWayOut() {
         for (int step = 0; step < 200 && isAtTable(); ++step) {
-            tapFirstOf({"ButtonYes", "ButtonQuit", "ButtonOk", "ButtonGetGold", "ButtonOpen", "ButtonClose", "ButtonLater",
-                        "ButtonCloseState", "ButtonDone", "ButtonAutoVask"});
+            tapFirstOf({"ButtonYes", "ButtonQuit", "ButtonOk", "ButtonGetGold", "ButtonOpen", "ButtonClose",
+                        "ButtonLater", "ButtonCloseState", "ButtonDone", "ButtonAutoVask"});
             wait(0.5);
         }
         waitForScene(SceneID::Lobby);
