@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "bridge/firebase.h"
+#include "engine/ui/text.h"
 #include "rules/game_rule_helper.h"
 #include "table_view/control_card_layer.h"
 
@@ -67,6 +68,7 @@ void GPTRControlCardLayer::setRowValid(int row, bool valid) {
     using enum RowView::Verdict;
     rows_[row].setVerdict(valid ? Right : getCardOnRow(row).empty() ? Empty : Wrong);
     doneButton_->setVisible(std::ranges::all_of(rows_, &RowView::isRight));
+    orderHint_->setVisible(!doneButton_->isVisible() && std::ranges::all_of(slots_, &TRSlot::card));
 }
 
 void GPTRControlCardLayer::onAutoVaskButtonClick() {

@@ -7,6 +7,7 @@
 #include "client/screen_fit.h"
 #include "client/sound_manager.h"
 #include "core/text_manager.h"
+#include "engine/ui/text.h"
 #include "rules/game_rule_helper.h"
 
 namespace tresk {
@@ -29,6 +30,7 @@ void GPTRControlCardLayer::initLayout(Size size) {
     content_ = root->find("LayoutContent");
     insetForSafeArea(*content_);
     handArea_ = root->find("LayoutCardOnHand");
+    orderHint_ = root->find<Text>("TextOrderHint");
     initRows();
 
     const auto button = [root](std::string_view name, std::function<void()> action) {
@@ -62,6 +64,7 @@ void GPTRControlCardLayer::initRows() {
 }
 
 void GPTRControlCardLayer::changeLanguage() {
+    orderHint_->setText(text(TextId::RulesOrder));
     setCaption(*doneButton_, text(TextId::Done));
     setCaption(*autoButton_, text(TextId::AutoArrange));
     setCaption(*sortButton_, text(TextId::Sort));

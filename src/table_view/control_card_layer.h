@@ -99,6 +99,8 @@ private:
 
     Node* content_ = nullptr;
     Node* handArea_ = nullptr;
+    /// Stands in for Done while the rows are full but out of order.
+    Text* orderHint_ = nullptr;
     Node* doneButton_ = nullptr;
     Node* autoButton_ = nullptr;
     Node* sortButton_ = nullptr;

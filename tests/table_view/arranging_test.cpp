@@ -130,6 +130,7 @@ TEST_F(Arranging, MarksTheRowsThatAreOutOfOrder) {
         arrange(hand);
         EXPECT_EQ(screen.marks(), marks) << hand;
         EXPECT_EQ(screen.showsDone(), marks == "+++") << hand;
+        EXPECT_EQ(layer.find("TextOrderHint")->isShown(), marks != "+++") << hand;
     }
 }
 
