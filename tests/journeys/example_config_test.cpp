@@ -33,7 +33,7 @@ TEST_P(ExampleConfig, ShowsANewPlayerEverythingThatIsOffByDefault) {
     flyTo("PanelRoom2");
     playMatch();
     tap("ButtonLater");
-    tap("ButtonQuit");
+    tap("ButtonCloseState");
     waitForScene(SceneID::Lobby);
     waitFor("image_ads");
     tap("ButtonClose");

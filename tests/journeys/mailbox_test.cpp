@@ -104,9 +104,12 @@ TEST_F(Mailbox, SharingKeepsTheListOpenAndUpdatingLeavesItForTheStore) {
 
 TEST_F(Mailbox, AFunctionLetterLeadsToItsPlace) {
     const std::pair<std::string, std::optional<BoardID>> places[] = {
-        {"play", BoardID::LobbyTicketFlightBoard},    {"quick_play", BoardID::LobbyTicketFlightBoard},
-        {"shop_table", BoardID::LobbyShopTableBoard}, {"game_center", BoardID::GameCenterPopup},
-        {"leader_board", BoardID::LeaderboardPopup},  {"", BoardID::MailboxPopup},
+        {"play", BoardID::LobbyTicketFlightBoard},
+        {"quick_play", BoardID::LobbyTicketFlightBoard},
+        {"shop_table", BoardID::LobbyShopTableBoard},
+        {"game_center", BoardID::GameCenterPopup},
+        {"leader_board", BoardID::LeaderboardPopup},
+        {"", BoardID::MailboxPopup},
         {"nowhere", std::nullopt},
     };
     for (const auto& [place, board] : places) {
@@ -129,7 +132,7 @@ TEST_F(Mailbox, MalformedLettersShowWhatIsValid) {
     openMailbox();
     EXPECT_THAT(rows(), SizeIs(4));
     for (const char* title : {"no text", "no gold", "unknown kind"}) EXPECT_TRUE(showsText(title)) << title;
-    EXPECT_FALSE(isShown("ButtonAction"));
+    EXPECT_FALSE(isShown("LayoutMailBoxItem/ButtonAction"));
     EXPECT_FALSE(isShown("PanelReward"));
     const double before = storedGold();
     tap("ButtonClaim");
@@ -150,12 +153,13 @@ TEST_F(Mailbox, ALongLetterScrollsToItsEnd) {
         const auto all = fmt::to_string(fmt::join(std::vector(times, words), " "));
         return fmt::format(R"({{"VIETNAMESE": "{0}", "ENGLISH": "{0}"}})", all);
     };
-    const std::string texts = fmt::format(R"("title": {}, "content": {}, "start_at": {}, "end_at": {})",
-                                          repeated("Quà tặng lớn", 3), repeated("Chúc bạn may mắn!", 5),
-                                          options.time - 59 * 60, options.time + 1e6);
-    launchWith({fmt::format(R"({{"type": "read", "id": "r", {}, "full_content": {}}})", texts, repeated("Một hai ba.", 200)),
-                fmt::format(R"({{"type": "reward", "id": "g", {}, "reward": [{{"type": "money", "value": 999999999999}}]}})",
-                            texts)});
+    const std::string texts =
+        fmt::format(R"("title": {}, "content": {}, "start_at": {}, "end_at": {})", repeated("Quà tặng lớn", 3),
+                    repeated("Chúc bạn may mắn!", 5), options.time - 59 * 60, options.time + 1e6);
+    launchWith(
+        {fmt::format(R"({{"type": "read", "id": "r", {}, "full_content": {}}})", texts, repeated("Một hai ba.", 200)),
+         fmt::format(R"({{"type": "reward", "id": "g", {}, "reward": [{{"type": "money", "value": 999999999999}}]}})",
+                     texts)});
     openMailbox();
     snapshot("mailbox_long");
     tap("ButtonAction");

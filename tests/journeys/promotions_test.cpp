@@ -23,19 +23,22 @@ class Promotions : public Journey {
 protected:
     static std::string ad(std::string_view picture = kPicture, std::string_view icon = kIcon) {
         return fmt::format(R"({{"type": 0, "game_name": "Dice", "bundle_id": "com.example.dice",
-            "firebase_log_string": "dice", "ads_image_path": "{}", "icon_image_path": "{}"}})", picture, icon);
+            "firebase_log_string": "dice", "ads_image_path": "{}", "icon_image_path": "{}"}})",
+                           picture, icon);
     }
 
     /// Each call brings a new edition, which starts the count of showings again.
     void visitWithNews(std::string_view entries) {
         setRemoteConfig(fmt::format(R"({{"function_news_popup_enable": true, "function_news_popup_version": {},
-            "function_news_popup_data": {{"min_match_count": 0, "data": {}}}}})", ++newsVersion_, entries));
+            "function_news_popup_data": {{"min_match_count": 0, "data": {}}}}})",
+                                    ++newsVersion_, entries));
         visit();
     }
 
     /// The name is also the end of the package. `more` is further members, each after a comma.
     static std::string app(std::string_view name, std::string_view more = {}) {
-        return fmt::format(R"({{"nn": {{"VIETNAMESE": "{0}", "ENGLISH": "{0}"}}, "pi": "com.example.{0}"{1}}})", name, more);
+        return fmt::format(R"({{"nn": {{"VIETNAMESE": "{0}", "ENGLISH": "{0}"}}, "pi": "com.example.{0}"{1}}})", name,
+                           more);
     }
 
     void launchWithGames(int version, const std::vector<std::string>& games) {
@@ -153,7 +156,8 @@ TEST_F(Promotions, ThePackagedListHoldsTreskAloneAndOpensFromTheSettings) {
 }
 
 TEST_F(Promotions, OtherGamesAreMarkedUntilSeenAndTwoArePromoted) {
-    const std::vector games = {app("soon", R"(, "rt": 4000000000)"), app("link", R"(, "hl": 1, "l": "https://example.com/l")"),
+    const std::vector games = {app("soon", R"(, "rt": 4000000000)"),
+                               app("link", R"(, "hl": 1, "l": "https://example.com/l")"),
                                app("paid", R"(, "hl": 2, "p": 0.5)"), app("third", R"(, "hl": 1)")};
     launchWithGames(1, games);
     EXPECT_FALSE(isShown("com.example.third"));
@@ -172,7 +176,8 @@ TEST_F(Promotions, OtherGamesAreMarkedUntilSeenAndTwoArePromoted) {
     for (const Node* node : game().getVisibleNodes()) {
         if (node->getName() == "LabelName") tap(*node);
     }
-    EXPECT_THAT(sentTo("logGameCenterAction"), ElementsAre("com.example.link", "com.example.paid", "com.example.third"));
+    EXPECT_THAT(sentTo("logGameCenterAction"),
+                ElementsAre("com.example.link", "com.example.paid", "com.example.third"));
 
     launchWithGames(1, games);
     EXPECT_FALSE(isShown("ButtonGameCenter/ImageNotify"));
@@ -204,7 +209,8 @@ TEST_F(Promotions, MalformedGamesShowWhatIsValidAndOnlyWebLinksOpen) {
 TEST_F(Promotions, EachNewerVersionIsOfferedOnce) {
     const auto isOffered = [&](int version, std::string_view content = "null") {
         setRemoteConfig(fmt::format(R"({{"function_suggest_update_enable": true,
-            "function_suggest_update_data": {{"version": {}, "content": {}}}}})", version, content));
+            "function_suggest_update_data": {{"version": {}, "content": {}}}}})",
+                                    version, content));
         visit();
         return canTap("ButtonUpdate");
     };

@@ -88,7 +88,7 @@ TEST_F(Rating, TheStoresOwnReviewEndsInThanks) {
     launchToLobby();
     returnToLobby();
     EXPECT_EQ(topmost<RatingPopup>(), nullptr);
-    tap("DemoReview/DemoAccept");
+    tap("DemoReview/DemoConfirm");
     waitFor("ButtonOK");
     EXPECT_EQ(textOf("TextContent"), text(TextId::RatingThanksHigh));
     back();

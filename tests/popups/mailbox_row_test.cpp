@@ -40,7 +40,8 @@ TEST_F(MailboxRow, TheAgeIsInTheLargestWholeUnit) {
 
 TEST_F(MailboxRow, TheExpiryIsTheLocalDate) {
     std::tm lateOnTheDay{.tm_min = 59, .tm_hour = 23, .tm_mday = 5, .tm_mon = 2, .tm_year = 131, .tm_isdst = -1};
-    EXPECT_EQ(labelOf(JsonObject().add("mailbox_end_at", std::mktime(&lateOnTheDay)), "TextEndAt"), "Expires 2031-03-05");
+    EXPECT_EQ(labelOf(JsonObject().add("mailbox_end_at", std::mktime(&lateOnTheDay)), "TextEndAt"),
+              "Expires 2031-03-05");
     EXPECT_EQ(labelOf(JsonObject().add("mailbox_end_at", 0), "TextEndAt"), "");
 }
 

@@ -41,7 +41,9 @@ TEST_F(NewsDraw, TheDotsFollowASwipeBetweenTwoPages) {
     popup->attach(&scene());
     wait(1.1f);
     const Node* dots = popup->find("panel_indicator");
-    const auto opacities = [&] { return std::pair(dots->getChildByTag(0)->getOpacity(), dots->getChildByTag(1)->getOpacity()); };
+    const auto opacities = [&] {
+        return std::pair(dots->getChildByTag(0)->getOpacity(), dots->getChildByTag(1)->getOpacity());
+    };
     EXPECT_TRUE(dots->isShown());
     EXPECT_EQ(opacities(), std::pair(255, 100));
 
