@@ -137,7 +137,7 @@ void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
     box->setMoney(winner.money - seat.getMoney());
     box->setOpacity(0);
     box->setScale(0);
-    box->addChild(create<ParticleSystem>(ResultLook::kSmallBurst));
+    box->addChild(create<ParticleSystem>(ResultLook::kSmallBurst), ResultLook::kBehind);
 
     seat.setMoney(winner.money);
     if (winner.orderIdx == kMainPosition) {

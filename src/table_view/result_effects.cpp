@@ -65,7 +65,7 @@ void ResultEffects::present(std::string_view picture, float scale, float y) {
 }
 
 void ResultEffects::burst() {
-    addChild(create<ParticleSystem>(ResultLook::kBigBurst));
+    addChild(create<ParticleSystem>(ResultLook::kBigBurst), ResultLook::kBehind);
 }
 
 }  // namespace tresk

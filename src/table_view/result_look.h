@@ -17,6 +17,9 @@ inline const std::string kFont = "ui/fonts/font_normal.fnt";
 inline const std::string kBigBurst = "particle/test2.plist";
 inline const std::string kSmallBurst = "particle/test3.plist";
 
+/// The z-order of bursts and rising labels, which must not hide what they celebrate.
+inline constexpr int kBehind = -1;
+
 /// "x2" or "x3".
 RefPtr<Text> createBonusLabel(float rate);
 

@@ -53,10 +53,11 @@ bool ScoreBoxNode::init() {
     textScoreWin_ = root_->find<Text>("TextScoreWin");
     textScoreLose_ = root_->find<Text>("TextScoreLose");
     textMoney_ = root_->find<Text>("TextMoney");
+    textScoreChange_ = root_->find<Text>("TextScoreChange");
     backgroundScore_ = root_->find("backgroundScore");
     backgroundMoney_ = root_->find("backgroundMoney");
 
-    particle_ = addChild(create<ParticleSystem>(ResultLook::kSmallBurst));
+    particle_ = addChild(create<ParticleSystem>(ResultLook::kSmallBurst), ResultLook::kBehind);
     particle_->setScale(kParticleScale);
     reset();
     return true;
@@ -87,8 +88,9 @@ void ScoreBoxNode::addScore(int delta) {
     pop(label);
     if (delta == 0) return;
 
-    const RefPtr<Text> change = create<Text>(ResultLook::kFont, signedText(delta));
-    change->setName("TextScoreChange");
+    const RefPtr<Text> change = clone(*textScoreChange_);
+    change->setText(signedText(delta));
+    change->setVisible(true);
     change->setColor(colorOf(delta));
     floatAway(change, baseSize_.height / 2 + 5);
     if (delta < 0) return;
@@ -127,8 +129,8 @@ void ScoreBoxNode::showOnly(const Text* label) {
 void ScoreBoxNode::floatAway(const RefPtr<Text>& label, float startY) {
     label->setPosition({root_->getContentSize().width / 2, startY});
     label->setScale(kFloatingScale);
-    label->run(sequence(moveBy(1, kFloatingRise), removeSelf()));
-    root_->addChild(label);
+    label->run(sequence(spawn(moveBy(1, kFloatingRise), sequence(delay(0.8f), fadeOut(0.2f))), removeSelf()));
+    root_->addChild(label, ResultLook::kBehind);
 }
 
 }  // namespace tresk

@@ -36,6 +36,7 @@ private:
     Text* textScoreWin_ = nullptr;
     Text* textScoreLose_ = nullptr;
     Text* textMoney_ = nullptr;
+    Text* textScoreChange_ = nullptr;
     Node* backgroundScore_ = nullptr;
     Node* backgroundMoney_ = nullptr;
     ParticleSystem* particle_ = nullptr;

@@ -70,7 +70,7 @@ class Results : public Journey {
 protected:
     void sitDown(std::string_view room, CityType city) {
         launchToLobby();
-        setGold(20'000'000);
+        setGold(500'000'000'000);
         // Beginners are spared the bad deals.
         SvrUserProfile::addMatchCount(static_cast<int>(city), 10);
         flyTo(room);
@@ -94,6 +94,8 @@ protected:
             snapshot(fmt::format("{}-start-{}", name, second));
             wait(1);
         }
+        snapshot(name + "-deal");
+        roundBanner = isShown("LayoutStartRound") ? textOf("LayoutStartRound/Label") : "";
         const double goldBefore = storedGold();
         if (!expected.isSpecial(kPlayerSeat)) {
             tap("ButtonAutoVask");
@@ -115,6 +117,7 @@ protected:
 
     double bet = 0;
     double won = 0;
+    std::string roundBanner;
 
 private:
     Forecast seedFor(const Wish& wish) {
@@ -131,15 +134,19 @@ private:
     Show watch(const std::string& name, const JsonValue& results) {
         Show show;
         const double start = wallClock();
+        int frame = 0;
+        int nextShot = 0;
         std::map<const void*, std::string> showing;
         const auto note = [&](std::vector<std::string>& seen, const std::string& now) {
-            if (std::exchange(showing[&seen], now) != now && !now.empty()) seen.push_back(now);
+            if (std::exchange(showing[&seen], now) == now || now.empty()) return;
+            seen.push_back(now);
+            nextShot = frame + Driver::kFramesPerSecond / 2;
         };
 
         Node& table = *director().getRunningScene();
         Node& box = *table.find("ScoreBox0");
         Node& continueButton = *table.find("ButtonContinue");
-        for (int frame = 0; !continueButton.isShown(); ++frame) {
+        for (; !continueButton.isShown(); ++frame) {
             if (wallClock() > start + 3 * kPatience) throw std::runtime_error("the show never ended");
             note(show.points, shownText(box, "TextScoreWin") + shownText(box, "TextScoreLose"));
             note(show.gold, shownText(box, "TextMoney"));
@@ -152,7 +159,10 @@ private:
                 note(show.banners[position], bannerOf(hand));
             }
             if (frame == 2 * Driver::kFramesPerSecond) expectBotsShowTheirCards(results);
-            if (frame % (Driver::kFramesPerSecond / 2) == 0) snapshot(fmt::format("{}-{:04}", name, frame));
+            if (frame == nextShot) {
+                snapshot(fmt::format("{}-{:04}", name, frame));
+                nextShot += 3 * Driver::kFramesPerSecond / 2;
+            }
             game().frame();
         }
         return show;
@@ -294,16 +304,18 @@ TEST_F(Results, AJackpotGoesToTheFirstSeatToTopTwoRoundsInARow) {
     tap("ButtonOk");
 
     const struct {
+        int round;
         int topSeat;
         int crowns;
-    } rounds[] = {{3, 1}, {kPlayerSeat, 1}, {kPlayerSeat, 2}, {1, 1}, {1, 2}};
+    } rounds[] = {{1, 1, 1}, {2, kPlayerSeat, 1}, {3, kPlayerSeat, 2}, {1, 3, 1}, {2, 3, 2}};
     int played = 0;
-    for (const auto& [topSeat, crowns] : rounds) {
+    for (const auto& [round, topSeat, crowns] : rounds) {
         SCOPED_TRACE(++played);
         const Show show = play(fmt::format("jackpot-{}", played), [topSeat](const Forecast& match) {
             return match.outcome.topSeats == std::vector{topSeat};
         });
 
+        EXPECT_EQ(roundBanner, text(round == 1 ? TextId::JackpotFirstRound : TextId::JackpotRound, round));
         const double pot = getDouble(lastMessage(MessageID::JackpotState), "round_jackpot", 0);
         const bool paid = crowns == 2;
         EXPECT_THAT(show.moneyBoxes, ElementsAreArray(std::vector(paid ? 1 : 0, GameUtils::MoneyFormat(pot, "+"))));

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "figures.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/temp_dir.h"
 
 namespace tresk::bench {
 namespace {
@@ -46,7 +47,8 @@ private:
         mostDrawCalls = std::max(mostDrawCalls, director().getDrawCalls());
     }
 
-    Driver game_{{}};
+    TempDir dataDir_;
+    Driver game_{{.desktop = {.dataDir = dataDir_.path()}}};
 };
 
 /// From the fade to the table, through the deal, the arranging and the results, to the offer of the next match.
