@@ -37,8 +37,6 @@ public:
     /// Picks the table, in place of the one before, if it is owned.
     void unlock();
 
-    State getState() const { return state_; }
-
 private:
     void setState(State state);
     bool isAffordable() const;
