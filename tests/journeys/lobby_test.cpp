@@ -1,5 +1,6 @@
 #include "client/user_data.h"
 #include "client/yes_no_confirm_popup.h"
+#include "core/message_sender.h"
 #include "core/time.h"
 #include "tests/support/journey.h"
 
@@ -150,6 +151,35 @@ TEST_F(LobbyJourney, AVideoPaysWhatTheFreeGoldButtonPromised) {
     ASSERT_EQ(javaCalls("logGetMoneyWatchVideo").size(), 1u);
     EXPECT_THAT(javaCalls("logGetMoneyWatchVideo")[0].args,
                 ElementsAre(JavaValue(std::string("lobby")), JavaValue(1), JavaValue(static_cast<float>(promised))));
+}
+
+TEST_F(LobbyJourney, EveryOptionalButtonHasAPlaceOfItsOwnOnEveryShapeOfScreen) {
+    options.desktop.demoServices = true;
+    setRemoteConfig(R"({"function_rating_in_settings_enable": true, "function_event_decor_enable": true,
+        "function_event_decor_json": {"start_time": 0, "end_time": 4000000000},
+        "function_game_center_data": {"version": 1, "games": [{"pi": "one", "hl": 1}, {"pi": "two", "hl": 1}]}})");
+    for (const Size screen : {Size{1024, 768}, {1280, 800}, {1620, 1000}, {1280, 720}, {2400, 1080}}) {
+        const std::string shape = fmt::format("{}x{}", screen.width, screen.height);
+        options.desktop.size = screen;
+        launchToLobby();
+        setGold(999'999'999'999);
+        MessageSender::requestChangeName("Nguyễn Hoàng Phương");
+        wait(kSettle);
+        snapshot("everything_" + shape);
+
+        const Rect window{{}, director().getWinSize()};
+        std::vector<Rect> taken{waitFor("TopCenter").getWorldBounds(), waitFor("ButtonHourlyBonus").getWorldBounds()};
+        for (const char* name : {"PanelInfoUser", "ButtonRating", "ButtonLeaderboard", "ButtonMail", "ButtonSetting",
+                                 "PanelRoom2", "PanelRoom4", "PanelRoomJackpot", "one", "two", "ButtonShop",
+                                 "ButtonGameCenter", "ButtonVideoBonusReward"}) {
+            SCOPED_TRACE(shape + " " + name);
+            EXPECT_TRUE(canTap(name));
+            const Rect area = waitFor(name).getWorldBounds();
+            EXPECT_TRUE(window.contains(area.origin) && window.contains({area.right(), area.top()}));
+            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return overlap(area, other); }));
+            taken.push_back(area);
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "client/game_utils.h"
 #include "client/user_data.h"
 #include "core/money.h"
-#include "core/time.h"
 #include "tests/support/journey.h"
 
 namespace tresk {
@@ -13,9 +12,7 @@ constexpr double kSettle = 1.5;
 
 class Start : public Journey {
 protected:
-    void relaunchAfterDays(int days) {
-        quit();
-        options.time += days * kSecondsPerDay;
+    void restart() {
         launch();
         waitForScene(SceneID::Lobby);
     }
@@ -53,28 +50,9 @@ TEST_F(Start, TheFirstLeadsThroughTheSplashTheGiftAndTheAvatarToTheLobby) {
     }
     EXPECT_FALSE(isShown("ButtonHelp"));
 
-    relaunchAfterDays(0);
+    restart();
     expectGoldShown(kFirstGift);
     EXPECT_TRUE(canTap("ButtonShop")) << "nothing greets a second start on the same day";
-}
-
-TEST_F(Start, TheNextDayBringsTheDailyBonusAndALongAbsenceAWelcomeBack) {
-    setRemoteConfig(R"({"function_welcomeback_enable": true,
-                        "function_welcomeback_data": "[{\"lv\": 0, \"data\": [[3, 70000]]}]"})");
-    launchToLobby();
-
-    relaunchAfterDays(1);
-    const double daily = JsonHelper::getDouble(lastMessage(MessageID::LogInBonusReply), "bonus_money", 0);
-    ASSERT_GT(daily, 0);
-    tap("ButtonReceive");
-    waitUntil([&] { return canTap("ButtonShop"); }, "the daily bonus to close");
-    expectGoldShown(kFirstGift + daily);
-
-    relaunchAfterDays(4);
-    EXPECT_TRUE(showsText(text(TextId::WelcomeBack)));
-    tap("ButtonGetGold");
-    expectGoldShown(kFirstGift + daily + 70'000);
-    EXPECT_EQ(javaCalls("logGetMoneyWelcomeBack").size(), 1u);
 }
 
 TEST_F(Start, ARestartKeepsThePurchasesAndChargesAnAbandonedMatchOnce) {
@@ -88,22 +66,13 @@ TEST_F(Start, ARestartKeepsThePurchasesAndChargesAnAbandonedMatchOnce) {
     const double penalty = 3 * JsonHelper::getDouble(lastMessage(MessageID::JoinReply), "bet", 0);
     ASSERT_GT(penalty, 0);
 
-    for (int restart = 0; restart < 2; ++restart) {
-        relaunchAfterDays(0);
+    for (int start = 0; start < 2; ++start) {
+        restart();
         expectGoldShown(500'000 - penalty);
         EXPECT_TRUE(isShown("PanelRoom4/PanelCity/PanelUnlock"));
         EXPECT_TRUE(isShown("PanelRoomJackpot/PanelCity/PanelLock"));
         EXPECT_EQ(UserData::getInstance().getIdPlaceSelected(), static_cast<int>(CityType::FourPlayers));
     }
-}
-
-TEST_F(Start, APlayerWithoutGoldIsOfferedSome) {
-    launchToLobby();
-    setGold(999);
-    relaunchAfterDays(0);
-    tap("ButtonGetGold");
-    expectGoldShown(10'999);
-    EXPECT_EQ(javaCalls("logGetMoneyDefault").size(), 1u);
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ protected:
             EXPECT_TRUE(screen.contains(a->area.origin) && screen.contains({a->area.right(), a->area.top()}))
                 << a->name;
             for (auto b = a + 1; b != patches.end(); ++b) {
-                const bool overlap = a->area.left() < b->area.right() && b->area.left() < a->area.right() &&
-                                     a->area.bottom() < b->area.top() && b->area.bottom() < a->area.top();
-                EXPECT_FALSE(overlap && a->owner != b->owner) << a->name << " and " << b->name;
+                EXPECT_FALSE(overlap(a->area, b->area) && a->owner != b->owner) << a->name << " and " << b->name;
             }
         }
     }

@@ -55,6 +55,27 @@ TEST_F(Lobby, AsksForTheRatingOnlyAfterATableAndBeforeTheLogInBonus) {
     EXPECT_EQ(javaSide.callsTo("showAlert").size(), 1u) << "only the first entry was offline";
 }
 
+TEST_F(Lobby, ABonusGreetsBeforeTheRatingPromptAndThatBeforeTheUpdateCheck) {
+    javaSide.answers["function_suggest_update_enable"] = true;
+    const struct {
+        int ratingDue;
+        int bonus;
+        bool prompted;
+        bool updateChecked;
+    } cases[] = {{1, 1, false, false}, {1, 0, true, false}, {0, 0, false, true}};
+    for (const auto& [ratingDue, bonus, prompted, updateChecked] : cases) {
+        SCOPED_TRACE(fmt::format("rating {}, bonus {}", ratingDue, bonus));
+        enter();
+        reply(MessageID::RatingCheckReply, fmt::format(R"({{"result": {}, "rating_condition": "won"}})", ratingDue));
+        reply(MessageID::LogInBonusReply, fmt::format(R"({{"result": {}}})", bonus));
+        wait(1.4f);
+        EXPECT_FALSE(has(BoardID::RatingPopup));
+        wait(0.2f);
+        EXPECT_EQ(has(BoardID::RatingPopup), prompted);
+        EXPECT_EQ(requests.back() == MessageID::SuggestUpdateRequest, updateChecked);
+    }
+}
+
 TEST_F(Lobby, TheLevelBarIsEmptyWhenNoExperienceIsNeeded) {
     const std::pair<const char*, int> cases[] = {
         {R"({"level_exp": 2, "next_exp": 3})", 66},

@@ -14,6 +14,10 @@
 
 namespace tresk {
 
+inline bool overlap(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
 /// Plays the whole game by real touches. A step that cannot be taken ends the test and says what was on the screen,
 /// and a missing widget, frame, file or text fails it.
 ///
