@@ -1,13 +1,19 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <map>
 
 #include "client/board_manager.h"
 #include "client/interface_popup_board.h"
+#include "client/user_data.h"
 #include "core/event_bus.h"
+#include "core/globals.h"
 #include "core/message_handler.h"
 #include "engine/director.h"
 #include "figures.h"
 #include "lobby/lobby_scene.h"
 #include "popups/change_avatar_popup.h"
+#include "popups/news_popup.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/temp_dir.h"
 
@@ -21,12 +27,14 @@ constexpr double kSplashSeconds = 2;
 constexpr double kUnfoldSeconds = 2;
 constexpr int kFramesToOpen = 15;
 
+constexpr char kRemoteConfig[] = R"({"function_suggest_update_enable": true})";
+constexpr char kNews[] = R"({"data": [{"type": 0, "game_name": "Dice", "bundle_id": "com.example.dice",
+    "ads_image_local_path": "samples/news_dice.jpg", "icon_image_local_path": "samples/icon_dice.png"}]})";
+
 /// The game at its splash. It has a renderer, so that decoding and uploading pictures count, but nothing is drawn.
 Driver launch(const TempDir& dataDir) {
-    return Driver({.desktop = {.dataDir = dataDir.path(),
-                               .remoteConfig = R"({"function_suggest_update_enable": true})",
-                               .demoServices = true},
-                   .render = true});
+    return Driver(
+        {.desktop = {.dataDir = dataDir.path(), .remoteConfig = kRemoteConfig, .demoServices = true}, .render = true});
 }
 
 /// Builds the lobby and runs the frame in which the server's replies fill it.
@@ -73,6 +81,20 @@ Opener byReply(MessageID id, std::string json) {
     return [=](Driver&) { MessageHandler::getInstance().postMessage(id, JsonHelper::parseStringToJson(json)); };
 }
 
+Opener byEvent(EventID id, EventData data) {
+    return [=](Driver&) { NotificationManager::getInstance().postNotification(id, data); };
+}
+
+void suggestNextVersion(Driver& game) {
+    const int offered = std::max(s_versionCode, UserData::getInstance().getSuggestUpdateVersionCode());
+    byReply(MessageID::SuggestUpdateReply, fmt::format(R"({{"suggest_version": {}}})", offered + 1))(game);
+}
+
+void openNews(Driver&) {
+    const RefPtr<NewsPopup> popup = BoardManager::createNewsPopup();
+    if (popup->loadNews(JsonHelper::parseStringToJson(kNews))) popup->attach(director().getRunningScene());
+}
+
 void openAvatarPopup(Driver&) {
     const RefPtr<ChangeAvatarPopup> popup = BoardManager::createChangeAvatarPopup();
     popup->initValue();
@@ -92,6 +114,12 @@ const std::pair<std::string, Opener> kBoards[] = {
     {"a reward", byReply(MessageID::LogInBonusReply, R"({"result": 2, "bonus_money": 50000})")},
     {"the out-of-gold offer", byReply(MessageID::SaviorPopupReply, R"({"result": 1})")},
     {"the avatar popup", openAvatarPopup},
+    {"the mailbox", byTap("ButtonMail")},
+    {"the other games", byTap("ButtonGameCenter")},
+    {"the news", openNews},
+    {"the update suggestion", suggestNextVersion},
+    {"the rating prompt", byEvent(EventID::ShowRating, RatingRequest{})},
+    {"the rating's thanks", byEvent(EventID::ReviewCompleted, {})},
 };
 
 /// From the touch to the end of the opening animation. The first opening, with nothing cached, is among the runs.
