@@ -19,6 +19,7 @@ using Font = SdlHandle<TTF_Font, TTF_CloseFont>;
 constexpr int kMeasuringEm = 2048;
 /// At this resolution a point is a pixel.
 constexpr int kPointsPerInch = 72;
+constexpr char32_t kGap = U'\u2003';
 
 struct Library {
     Library() { TTF_Init(); }
@@ -77,12 +78,20 @@ struct Typeface::State {
         return width;
     }
 
+    /// The width of the character between two gaps.
+    int measureAlone(char32_t character) {
+        const auto [entry, isNew] = widthsAlone.try_emplace(character);
+        if (isNew) entry->second = measure(std::u32string{kGap, character, kGap});
+        return entry->second;
+    }
+
     Library library;
     std::filesystem::path file;
     Font measuring;
     Font drawing;
     int drawingSize = 0;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<char32_t, int> widthsAlone;
     std::unordered_map<std::uint64_t, float> kernings;
 };
 
@@ -121,9 +130,9 @@ float Typeface::getKerning(char32_t left, char32_t right) {
     if (isNew && isUsable()) {
         // The library's own kerning call misses the OpenType tables that its line layout reads, so the pair is laid
         // out together and apart, between em spaces that take up any overhang.
-        constexpr char32_t kGap = U'\u2003';
-        const int together = state_->measure(std::u32string{kGap, left, right, kGap, kGap});
-        const int apart = state_->measure(std::u32string{kGap, left, kGap, right, kGap});
+        const int together = state_->measure(std::u32string{kGap, left, right, kGap});
+        const int gap = state_->measureAlone(kGap) / 3;
+        const int apart = state_->measureAlone(left) + state_->measureAlone(right) - 2 * gap;
         // Glyphs are drawn one by one, so the ligatures that f begins must not narrow the pair.
         const bool isLigature = left == U'f' && (right == U'f' || right == U'i' || right == U'l');
         entry->second = isLigature ? 0 : toEms(together - apart);
