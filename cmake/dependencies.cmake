@@ -14,4 +14,10 @@ target_compile_definitions(PkgConfig::RapidJSON INTERFACE RAPIDJSON_HAS_STDSTRIN
 if(TRESK_DEVELOPER)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
+
+    find_package(Java 17 REQUIRED COMPONENTS Development)
+    # FindJNI does not know where Debian keeps its kits; the compiler's own place tells.
+    file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+    cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+    find_package(JNI REQUIRED COMPONENTS JVM)
 endif()

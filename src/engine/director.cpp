@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/actions/action_runner.h"
 #include "engine/audio/audio_device.h"
@@ -179,6 +180,10 @@ bool Director::hasEnded() const {
 
 void Director::keepUntilEndOfFrame(RefPtr<Ref> object) {
     state_->keptForFrame.push_back(std::move(object));
+}
+
+double readSystemClock() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 // clang-format off

@@ -95,5 +95,7 @@ Director& director();
 
 /// Seconds since the epoch, by the host's clock.
 double wallClock();
+/// The same by the machine's own: the clock that a real host gives.
+double readSystemClock();
 
 }  // namespace engine

@@ -95,6 +95,12 @@ std::u32string toDrawable(std::string_view utf8) {
     return characters;
 }
 
+std::u32string fromUtf8(std::string_view utf8) {
+    std::u32string characters;
+    while (!utf8.empty()) characters += takeCharacter(utf8);
+    return characters;
+}
+
 std::string toUtf8(std::u32string_view characters) {
     constexpr std::array<char32_t, 4> kLeads{0, 0xc0, 0xe0, 0xf0};
     std::string utf8;

@@ -21,10 +21,6 @@ namespace {
 constexpr float kNarrowestShape = 4.f / 3;
 constexpr float kWidestShape = 8.f / 3;
 
-double readWallClock() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 void showUrl(Window& window, const std::string& url) {
     if (os::showInBrowser(url)) return;
     const std::string copied = look::say(" Địa chỉ đã được chép vào bộ nhớ tạm.", " The address is on the clipboard.");
@@ -63,7 +59,7 @@ bool run(std::unique_ptr<Application> application, Window& window, const KeyValu
         .audio = *speaker,
         .store = *saved.store,
         .java = javaSide,
-        .wallClock = readWallClock,
+        .wallClock = readSystemClock,
         .showUrl = [&](const std::string& url) { showUrl(window, url); },
         .resourceDir = os::findResourceDir(),
         .dataDir = options.dataDir,
