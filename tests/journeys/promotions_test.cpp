@@ -173,8 +173,8 @@ TEST_F(Promotions, OtherGamesAreMarkedUntilSeenAndTwoArePromoted) {
     EXPECT_FALSE(isShown("ButtonGameCenter/ImageNotify"));
     EXPECT_THAT(textsOf("LabelName"), ElementsAre("link", "paid", "third", "soon"));
     EXPECT_EQ(textsOf("LabelPrice").at(1), "0.50");
-    for (const Node* node : game().getVisibleNodes()) {
-        if (node->getName() == "LabelName") tap(*node);
+    for (const RefPtr<Node>& row : waitFor("ListViewContent").getChildren()) {
+        for (const RefPtr<Node>& cell : row->getChildren()) tap(*cell->find("LabelName"));
     }
     EXPECT_THAT(sentTo("logGameCenterAction"),
                 ElementsAre("com.example.link", "com.example.paid", "com.example.third"));
