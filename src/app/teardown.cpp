@@ -27,6 +27,7 @@ namespace tresk {
 
 void Instance::destroyInstance() {
     LoadingLayer::destroyInstance();
+    SlotManager::destroyInstance();
     CardStore::destroyInstance();
     CheatCardLayer::destroyInstance();
     UserData::destroyInstance();
@@ -43,7 +44,6 @@ void Instance::destroyInstance() {
     AdsManager::destroyInstance();
 
     SvrBotHelper::reset();
-    SlotManager::destroyInstance();
     GPTRCardResultNode::setSpeedRate(GPTRCardResultNode::kNormalSpeedRate);
     LobbyTableNew::setListTable({});
     GameCenterPopup::clearItemsData();
