@@ -26,7 +26,7 @@ class SuggestUpdatePopup;
 class VideoRewardsPopup;
 class YesNoConfirmPopup;
 
-/// Makes each popup with its BoardID as tag, not yet attached. The bodies are in app/boards/, which knows every class.
+/// Makes each popup with its BoardID as tag, not yet attached. The bodies are in app/, which knows every class.
 namespace BoardManager {
 
 RefPtr<LobbyTicketFlightBoard> createLobbyTicketFlightBoard();

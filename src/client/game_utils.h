@@ -30,7 +30,7 @@ void showAdsLoading(Node* parent, float seconds, std::function<void()> callback)
 
 /// Starts the store's review, or posts EventID::ShowRating for the game's own prompt.
 void showRatingAndReview(int ratingState, const std::string& condition);
-/// The body is in app/boards/, which knows the prompt's class.
+/// The body is in app/, which knows the prompt's class.
 void showRatingPopup(Node* parent, int ratingState, const std::string& condition);
 
 /// The rules of the jackpot room, and those of one of its tables.
