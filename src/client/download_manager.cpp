@@ -44,23 +44,27 @@ void DownloadManager::downloadImage(Sprite* sprite, std::string_view url, std::s
         sprite->scaleToSize(size);
     }
 
-    const Waiter waiter{sprite, size};
+    const DownloadImageHandler handler{sprite, size};
     const std::string escaped = escapeSpaces(url);
-    if (!isWebUrl(escaped)) return waiter.finish(nullptr);
-    if (Texture* texture = findCached(keyOf(escaped))) return waiter.finish(texture);
+    if (!isWebUrl(escaped)) return handler.finish(nullptr);
+    if (Texture* texture = findCached(keyOf(escaped))) return handler.finish(texture);
 
-    const auto [entry, isFirst] = waiting_.try_emplace(escaped);
-    entry->second.push_back(waiter);
-    if (!isFirst) return;
-    http().get(escaped, [escaped](const std::optional<std::string>& body) {
-        if (DownloadManager* manager = findInstance()) manager->onImageDownloadCompleted(escaped, body);
-    });
+    requestImageUrl(escaped, handler);
 }
 
 void DownloadManager::forget(const Sprite* sprite) {
-    for (auto& [url, waiters] : waiting_) {
-        std::erase_if(waiters, [sprite](const Waiter& waiter) { return waiter.sprite.get() == sprite; });
+    for (auto& [url, handlers] : waitingList_) {
+        std::erase_if(handlers, [sprite](const DownloadImageHandler& handler) { return handler.sprite.get() == sprite; });
     }
+}
+
+void DownloadManager::requestImageUrl(const std::string& url, const DownloadImageHandler& handler) {
+    const auto [entry, isFirst] = waitingList_.try_emplace(url);
+    entry->second.push_back(handler);
+    if (!isFirst) return;
+    http().get(url, [url](const std::optional<std::string>& body) {
+        if (DownloadManager* manager = findInstance()) manager->onImageDownloadCompleted(url, body);
+    });
 }
 
 void DownloadManager::onImageDownloadCompleted(const std::string& url, const std::optional<std::string>& body) {
@@ -71,12 +75,16 @@ void DownloadManager::onImageDownloadCompleted(const std::string& url, const std
         image->savePng(fileOf(key));
         texture = textures().add(key, *image);
     }
-    if (const auto entry = waiting_.extract(url)) {
-        for (const Waiter& waiter : entry.mapped()) waiter.finish(texture);
+    finishRequestImageUrl(url, texture);
+}
+
+void DownloadManager::finishRequestImageUrl(const std::string& url, Texture* texture) {
+    if (const auto entry = waitingList_.extract(url)) {
+        for (const DownloadImageHandler& handler : entry.mapped()) handler.finish(texture);
     }
 }
 
-void DownloadManager::Waiter::finish(Texture* texture) const {
+void DownloadManager::DownloadImageHandler::finish(Texture* texture) const {
     if (!sprite) return;
     if (texture) sprite->setFrame(create<SpriteFrame>(texture));
     sprite->scaleToSize(size);

@@ -21,7 +21,7 @@ public:
     void forget(const Sprite* sprite);
 
 private:
-    struct Waiter {
+    struct DownloadImageHandler {
         RefPtr<Sprite> sprite;
         Size size;
 
@@ -29,9 +29,11 @@ private:
         void finish(Texture* texture) const;
     };
 
+    void requestImageUrl(const std::string& url, const DownloadImageHandler& handler);
     void onImageDownloadCompleted(const std::string& url, const std::optional<std::string>& body);
+    void finishRequestImageUrl(const std::string& url, Texture* texture);
 
-    std::map<std::string, std::vector<Waiter>> waiting_;
+    std::map<std::string, std::vector<DownloadImageHandler>> waitingList_;
 };
 
 }  // namespace tresk

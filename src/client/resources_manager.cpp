@@ -8,13 +8,16 @@
 namespace tresk::ResourcesManager {
 namespace {
 
+std::string getTextureNameFromPlist(std::filesystem::path sheet) {
+    return sheet.replace_extension(".png");
+}
+
 void loadSheets(const std::function<void()>& done) {
-    const auto pending = std::make_shared<std::size_t>(kSpriteSheets.size());
+    const auto pendingAsyncCount = std::make_shared<std::size_t>(kSpriteSheets.size());
     for (const char* sheet : kSpriteSheets) {
-        const std::string picture = std::filesystem::path(sheet).replace_extension(".png");
-        textures().loadAsync(picture, [sheet, pending, done](Texture* texture) {
+        textures().loadAsync(getTextureNameFromPlist(sheet), [sheet, pendingAsyncCount, done](Texture* texture) {
             if (texture) spriteFrames().addSheet(sheet);
-            if (--*pending == 0) done();
+            if (--*pendingAsyncCount == 0) done();
         });
     }
 }

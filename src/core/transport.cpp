@@ -27,7 +27,15 @@ AdapterClientServer::AdapterClientServer() {
 }
 
 void AdapterClientServer::update() {
+    onProcessMessageFromClient();
+    onProcessMessageFromServer();
+}
+
+void AdapterClientServer::onProcessMessageFromClient() {
     deliver(toServer_, ServerManager::onMessage);
+}
+
+void AdapterClientServer::onProcessMessageFromServer() {
     deliver(toClient_, ClientManager::onMessage);
 }
 

@@ -36,6 +36,8 @@ public:
 private:
     using Queue = std::vector<std::string>;
 
+    void onProcessMessageFromClient();
+    void onProcessMessageFromServer();
     void enqueue(Queue& queue, const JsonValue& message);
 
     Queue toServer_;
