@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/scene/traversal.h"
 
@@ -38,6 +39,20 @@ std::vector<RefPtr<Node>> onlookers(const std::vector<RefPtr<Node>>& claimants) 
         if (node->isTouchEnabled()) found.emplace_back(node);
     }
     return found;
+}
+
+/// Empties the list and gives those of its nodes that still exist.
+std::vector<RefPtr<Node>> takeLiving(std::vector<WeakPtr<Node>>& nodes) {
+    std::vector<RefPtr<Node>> living;
+    for (const auto& node : std::exchange(nodes, {})) {
+        if (node) living.emplace_back(node.get());
+    }
+    return living;
+}
+
+/// True when the onlooker takes the touch over.
+bool showTo(Node& onlooker, TouchPhase phase, Touch touch) {
+    return onlooker.isRunning() && onlooker.onDescendantTouch(touch, phase);
 }
 
 void tell(Node& node, TouchPhase phase, Touch touch) {
@@ -138,38 +153,50 @@ void InputDispatcher::beginTouch(Vec2 location) {
         if (touch.isStopped() || (claims && node->swallowsTouches())) break;
     }
     claimants_.assign(claimants.begin(), claimants.end());
-    for (const auto& node : onlookers(claimants)) node->onDescendantTouch(touch, TouchPhase::Began);
+    for (const auto& node : onlookers(claimants)) {
+        onlookers_.emplace_back(node);
+        showTo(*node, TouchPhase::Began, touch);
+    }
 }
 
 void InputDispatcher::continueTouch(TouchPhase phase, Vec2 location) {
     touch_.previous = std::exchange(touch_.location, location);
-    std::vector<RefPtr<Node>> claimants;
-    for (const auto& claimant : std::exchange(claimants_, {})) {
-        if (claimant) claimants.emplace_back(claimant.get());
+    if (phase == TouchPhase::Moved) {
+        moveTouch();
+    } else {
+        endTouch(phase);
     }
-    const std::vector<RefPtr<Node>> ancestors = onlookers(claimants);
-    Touch touch = touch_;
+}
 
-    if (phase != TouchPhase::Moved) {
-        for (const auto& node : claimants) tell(*node, phase, touch);
-        for (const auto& node : ancestors) {
-            if (node->isRunning()) node->onDescendantTouch(touch, phase);
-        }
-        return;
-    }
+void InputDispatcher::moveTouch() {
+    const auto claimants = takeLiving(claimants_);
+    const auto ancestors = takeLiving(onlookers_);
+    const auto taker =
+        std::ranges::find_if(ancestors, [&](const auto& node) { return showTo(*node, TouchPhase::Moved, touch_); });
 
-    for (const auto& node : ancestors) {
-        if (!node->isRunning() || !node->onDescendantTouch(touch, phase)) continue;
-        for (const auto& claimant : claimants) {
-            if (claimant != node) tell(*claimant, TouchPhase::Cancelled, touch);
+    if (taker == ancestors.end()) {
+        onlookers_.assign(ancestors.begin(), ancestors.end());
+        for (const auto& node : claimants) {
+            if (canBeTouched(*node)) claimants_.emplace_back(node);
+            tell(*node, TouchPhase::Moved, touch_);
         }
-        claimants_ = {node};
         return;
     }
     for (const auto& node : claimants) {
-        if (canBeTouched(*node)) claimants_.emplace_back(node);
-        tell(*node, phase, touch);
+        if (node != *taker) tell(*node, TouchPhase::Cancelled, touch_);
     }
+    for (const auto& node : std::span(ancestors.begin(), taker)) showTo(*node, TouchPhase::Cancelled, touch_);
+    claimants_ = {*taker};
+    onlookers_.assign(std::next(taker), ancestors.end());
+}
+
+void InputDispatcher::endTouch(TouchPhase phase) {
+    const auto claimants = takeLiving(claimants_);
+    const auto ancestors = takeLiving(onlookers_);
+    // Whatever stands in the place of a claimant that has gone was not tapped.
+    const bool isOrphaned = claimants.empty() || !canBeTouched(*claimants.front());
+    for (const auto& node : claimants) tell(*node, phase, touch_);
+    for (const auto& node : ancestors) showTo(*node, isOrphaned ? TouchPhase::Cancelled : phase, touch_);
 }
 
 }  // namespace engine

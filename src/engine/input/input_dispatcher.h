@@ -41,11 +41,15 @@ private:
     void deliver(const std::string& text);
     void beginTouch(Vec2 location);
     void continueTouch(TouchPhase phase, Vec2 location);
+    void moveTouch();
+    void endTouch(TouchPhase phase);
     std::vector<RefPtr<Node>> touchListenersAt(Vec2 location) const;
 
     std::vector<std::variant<RawTouch, Key, std::string>> queue_;
     std::vector<Node*> roots_;
     std::vector<WeakPtr<Node>> claimants_;
+    /// The ancestors that saw the touch begin. Each is told of its end, whatever becomes of the claimants.
+    std::vector<WeakPtr<Node>> onlookers_;
     Touch touch_;
     WeakPtr<Node> textTarget_;
 };

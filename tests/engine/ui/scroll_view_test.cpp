@@ -69,6 +69,26 @@ TEST_F(ListViewTest, AButtonThatLetsTouchesThroughChangesNothing) {
     EXPECT_THAT(clicked, ElementsAre(1));
 }
 
+TEST_F(ListViewTest, ARowThatGoesUnderTheFingerSelectsNothingAndLeavesTheListFreeToMove) {
+    fling(kOnButton, {0, 400});
+    touchDown(kOnButton);
+    rows[8]->removeFromParent();
+    touchUp(kOnButton);
+    wait(1);
+    EXPECT_EQ(list->getScrollOffset(), kEnd - 100);
+    EXPECT_THAT(selected, ElementsAre());
+}
+
+TEST_F(ListViewTest, AListThatLosesTheDragToOneAroundItIsFreeToMove) {
+    fling(kOnButton, {0, 400});
+    auto* pages = add<PageView>({400, 300}, kMiddle);
+    pages->addPage(list);
+    slide(kOnButton, {-60, 0});
+    rows[8]->removeFromParent();
+    wait(1);
+    EXPECT_EQ(list->getScrollOffset(), kEnd - 100);
+}
+
 TEST_F(ListViewTest, CoastsAfterAFlingAndComesToRestWithinItsEnds) {
     fling(kOnButton, {0, 100});
     EXPECT_GT(list->getScrollOffset(), 200);
