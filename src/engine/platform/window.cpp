@@ -141,6 +141,8 @@ void Window::State::postTouch(TouchPhase phase, int x, int y) const {
     const Size surface = measure(window.get(), SDL_GetWindowSize);
     const Rect shown = letterbox(design, surface);
     const Vec2 point{static_cast<float>(x), surface.height - static_cast<float>(y)};
+    // What waits beyond the edge of the game is not drawn on the black bars, and must not be pressed there.
+    if (phase == TouchPhase::Began && !shown.contains(point)) return;
     input().postTouch(phase, (point - shown.origin) * (design.height / std::max(shown.size.height, 1.f)));
 }
 

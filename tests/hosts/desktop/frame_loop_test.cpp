@@ -23,6 +23,7 @@ void pushWindowEvent(Uint8 change) {
 
 /// Notes its input and counts how often it is drawn.
 struct Probe : Layer {
+    bool hitTest(Vec2) const override { return true; }
     bool onTouchBegan(Touch& touch) override {
         touches.push_back(touch.location);
         return true;
@@ -66,11 +67,12 @@ protected:
 };
 
 TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerWithinTheLetterboxAndEscIsBack) {
-    const auto press = [](Uint8 button) {
-        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = 120, .y = 10}});
+    const auto press = [](Uint8 button, int x) {
+        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = 10}});
     };
-    press(SDL_BUTTON_RIGHT);
-    press(SDL_BUTTON_LEFT);
+    press(SDL_BUTTON_RIGHT, 120);
+    press(SDL_BUTTON_LEFT, 80);
+    press(SDL_BUTTON_LEFT, 120);
     push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 300, .y = 100}});
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYDOWN, SDL_KEYUP}) {
         push({.key = {.type = type, .keysym = {.sym = SDLK_ESCAPE}}});
