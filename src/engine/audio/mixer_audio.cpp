@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/audio/audio_device.h"
@@ -39,6 +40,26 @@ private:
 
 using Stream = SdlHandle<SDL_RWops, SDL_RWclose>;
 
+/// The mixer plays what there is of an MP3 and says nothing. The encoder's tag in the first frame knows better: its
+/// name is followed by flags, the number of frames and the number of bytes.
+bool isCutShort(SDL_RWops* stream) {
+    constexpr Uint32 kHasBothNumbers = 0b11;
+    constexpr std::string_view kVariableRateTag = "Xing";
+    constexpr std::string_view kConstantRateTag = "Info";
+    std::array<char, 48> buffer{};
+    const std::string_view head(buffer.data(), SDL_RWread(stream, buffer.data(), 1, buffer.size()));
+    const std::size_t tag = std::min(head.find(kVariableRateTag), head.find(kConstantRateTag));
+
+    bool cut = false;
+    if (tag != head.npos) {
+        SDL_RWseek(stream, static_cast<Sint64>(tag + kVariableRateTag.size()), RW_SEEK_SET);
+        const auto [flags, frames, bytes] = std::array{SDL_ReadBE32(stream), SDL_ReadBE32(stream), SDL_ReadBE32(stream)};
+        cut = (flags & kHasBothNumbers) == kHasBothNumbers && bytes > SDL_RWsize(stream);
+    }
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    return cut;
+}
+
 /// Null for a missing or damaged file, which is reported. The caller owns the stream, because the mixer forgets to
 /// close its own on some damaged files.
 template <class Sound>
@@ -47,6 +68,10 @@ Sound* loadSound(const std::string& path, Stream& stream, Sound* (*load)(SDL_RWo
     stream.reset(file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr);
     if (!stream) {
         diagnostics::reportMissing("file", path);
+        return nullptr;
+    }
+    if (isCutShort(stream.get())) {
+        diagnostics::reportDamaged(path, "the sound is cut short");
         return nullptr;
     }
     Sound* sound = load(stream.get(), SDL_FALSE);

@@ -41,13 +41,15 @@ TEST_F(Audio, TheMixerPlaysWhatIsSoundAndNamesWhatIsNot) {
 
     replaceFile(dataDir.path() / "effect.mp3", "not a sound");
     replaceFile(dataDir.path() / "music.mp3", "");
+    replaceFile(dataDir.path() / "cut.mp3", files().require("sound/effect/flush.mp3")->substr(0, 5000));
     files().addSearchPath(dataDir.path());
     device->playEffect("effect.mp3", false, 1);
     device->playMusic("music.mp3", false);
+    device->playMusic("cut.mp3", false);
     device->preloadEffect("gone.mp3");
     EXPECT_FALSE(device->isMusicPlaying());
     EXPECT_THAT(diagnostics::reports(),
-                ElementsAre(HasSubstr("effect.mp3"), HasSubstr("music.mp3"), HasSubstr("gone.mp3")));
+                ElementsAre(HasSubstr("effect.mp3"), HasSubstr("music.mp3"), HasSubstr("cut.mp3"), HasSubstr("gone.mp3")));
     diagnostics::clear();
 }
 
