@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
 
@@ -48,6 +51,26 @@ TEST_F(Http, ErrorsAndOtherProtocolsGiveNothing) {
         EXPECT_EQ(fetch(http(), url), std::nullopt) << url;
     }
     EXPECT_THAT(bystander.requests(), testing::IsEmpty());
+}
+
+TEST_F(Http, AServerWithASelfSignedCertificateIsRefused) {
+    const std::string command = "cd '" + dataDir.path().string() + R"(' && exec 2>&1 &&
+        openssl req -x509 -newkey ed25519 -nodes -keyout key.pem -out certificate.pem \
+                    -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 &&
+        timeout 30 openssl s_server -www -accept 127.0.0.1:0 -naccept 1 -key key.pem -cert certificate.pem)";
+    const std::unique_ptr<FILE, int (*)(FILE*)> impostor(::popen(command.c_str(), "r"), ::pclose);
+    const auto restOfLineAfter = [&](std::string_view words) -> std::optional<std::string> {
+        for (char line[512]; std::fgets(line, sizeof line, impostor.get());) {
+            const std::string text(line, std::strcspn(line, "\n"));
+            if (const auto at = text.find(words); at != text.npos) return text.substr(at + words.size());
+        }
+        return std::nullopt;
+    };
+
+    const auto address = restOfLineAfter("ACCEPT ");
+    ASSERT_TRUE(address);
+    EXPECT_EQ(fetch(http(), "https://" + *address), std::nullopt);
+    EXPECT_TRUE(restOfLineAfter("alert unknown ca")) << "the certificate must be the reason";
 }
 
 TEST_F(Http, ADownloadIsBoundedInSizeAndTime) {
