@@ -54,7 +54,8 @@ void DownloadManager::downloadImage(Sprite* sprite, std::string_view url, std::s
 
 void DownloadManager::forget(const Sprite* sprite) {
     for (auto& [url, handlers] : waitingList_) {
-        std::erase_if(handlers, [sprite](const DownloadImageHandler& handler) { return handler.sprite.get() == sprite; });
+        std::erase_if(handlers,
+                      [sprite](const DownloadImageHandler& handler) { return handler.sprite.get() == sprite; });
     }
 }
 

@@ -53,7 +53,8 @@ bool isCutShort(SDL_RWops* stream) {
     bool cut = false;
     if (tag != head.npos) {
         SDL_RWseek(stream, static_cast<Sint64>(tag + kVariableRateTag.size()), RW_SEEK_SET);
-        const auto [flags, frames, bytes] = std::array{SDL_ReadBE32(stream), SDL_ReadBE32(stream), SDL_ReadBE32(stream)};
+        const auto [flags, frames, bytes] =
+            std::array{SDL_ReadBE32(stream), SDL_ReadBE32(stream), SDL_ReadBE32(stream)};
         cut = (flags & kHasBothNumbers) == kHasBothNumbers && bytes > SDL_RWsize(stream);
     }
     SDL_RWseek(stream, 0, RW_SEEK_SET);

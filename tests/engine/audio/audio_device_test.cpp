@@ -48,8 +48,8 @@ TEST_F(Audio, TheMixerPlaysWhatIsSoundAndNamesWhatIsNot) {
     device->playMusic("cut.mp3", false);
     device->preloadEffect("gone.mp3");
     EXPECT_FALSE(device->isMusicPlaying());
-    EXPECT_THAT(diagnostics::reports(),
-                ElementsAre(HasSubstr("effect.mp3"), HasSubstr("music.mp3"), HasSubstr("cut.mp3"), HasSubstr("gone.mp3")));
+    EXPECT_THAT(diagnostics::reports(), ElementsAre(HasSubstr("effect.mp3"), HasSubstr("music.mp3"),
+                                                    HasSubstr("cut.mp3"), HasSubstr("gone.mp3")));
     diagnostics::clear();
 }
 
