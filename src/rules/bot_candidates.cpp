@@ -9,9 +9,21 @@ namespace {
 using GameRuleHelper::classify;
 using GameRuleHelper::getAllCombine;
 
-/// The bots' light order test looks no further than the leading card of each row, so it lets an odd foul through.
 bool looksInOrder(const RankedCards& earlier, const RankedCards& later) {
     return earlier.category != later.category ? earlier.category > later.category : earlier.cards[0] >= later.cards[0];
+}
+
+/// The bots' light order test looks no further than the leading card of each row, so it lets an odd foul through.
+bool checkValid(const AiInfoCompare& candidate) {
+    return looksInOrder(candidate.bottom, candidate.middle) && looksInOrder(candidate.middle, candidate.top);
+}
+
+/// Completes the rows. The highest spare cards go to the top row, the next to the middle and the lowest to the bottom.
+AiInfoCompare aiFillHighCard(CardSet hand, CardSet bottom, CardSet middle, CardSet top) {
+    const CardSet spare = hand - bottom - middle - top;
+    top = top | spare.highest(kShortRowSize - top.size());
+    middle = middle | (spare - top).highest(kLongRowSize - middle.size());
+    return {classify(hand - middle - top), classify(middle), classify(top)};
 }
 
 /// Four threes of a kind are never broken up into pairs.
@@ -22,7 +34,7 @@ CardHand lowestCategoryWorthTrying(CardSet hand) {
 /// Chooses a combination for each row in turn, each weaker than the one before, and fills up with the cards left.
 class CandidateSearch {
 public:
-    CandidateSearch(CardSet hand, const std::function<void(const BotCandidate&)>& visit)
+    CandidateSearch(CardSet hand, const std::function<void(const AiInfoCompare&)>& visit)
         : hand_(hand), lowest_(lowestCategoryWorthTrying(hand)), visit_(visit) {}
 
     void run() const {
@@ -48,7 +60,7 @@ private:
             found = true;
             chooseTop(bottom, middle);
         });
-        if (!found) complete(bottom, rest.highest(1), {});
+        if (!found) offer(bottom, rest.highest(1), {});
     }
 
     void chooseTop(const RankedCards& bottom, const RankedCards& middle) const {
@@ -59,32 +71,25 @@ private:
             for (const CardGroup& top : getAllCombine(rest, category)) {
                 if (!middle.beats({category, top})) continue;
                 found = true;
-                complete(bottom, middle.cards.set(), top.set());
+                offer(bottom, middle.cards.set(), top.set());
             }
         }
-        if (!found) complete(bottom, middle.cards.set(), {});
+        if (!found) offer(bottom, middle.cards.set(), {});
     }
 
-    /// The highest spare cards go to the top row, the next to the middle and the lowest to the bottom.
-    void complete(const RankedCards& bottom, CardSet middle, CardSet top) const {
-        const CardSet spare = hand_ - bottom.cards.set() - middle - top;
-        top = top | spare.highest(kShortRowSize - top.size());
-        middle = middle | (spare - top).highest(kLongRowSize - middle.size());
-
-        const BotCandidate candidate{classify(hand_ - middle - top), classify(middle), classify(top)};
-        if (looksInOrder(candidate.bottom, candidate.middle) && looksInOrder(candidate.middle, candidate.top)) {
-            visit_(candidate);
-        }
+    void offer(const RankedCards& bottom, CardSet middle, CardSet top) const {
+        const AiInfoCompare candidate = aiFillHighCard(hand_, bottom.cards.set(), middle, top);
+        if (checkValid(candidate)) visit_(candidate);
     }
 
     CardSet hand_;
     CardHand lowest_;
-    const std::function<void(const BotCandidate&)>& visit_;
+    const std::function<void(const AiInfoCompare&)>& visit_;
 };
 
 }  // namespace
 
-void forEachBotCandidate(CardSet hand, const std::function<void(const BotCandidate&)>& visit) {
+void forEachBotCandidate(CardSet hand, const std::function<void(const AiInfoCompare&)>& visit) {
     if (hand.size() == kHandSize) CandidateSearch(hand, visit).run();
 }
 

@@ -8,7 +8,7 @@
 namespace tresk {
 
 /// One way to arrange a hand, with its rows classified.
-struct BotCandidate {
+struct AiInfoCompare {
     RankedCards bottom;
     RankedCards middle;
     RankedCards top;
@@ -20,7 +20,7 @@ struct BotCandidate {
 namespace SvrHelper {
 
 /// Visits the arrangements of 13 cards that a bot considers, strongest bottom row first. One may come up repeatedly.
-void forEachBotCandidate(CardSet hand, const std::function<void(const BotCandidate&)>& visit);
+void forEachBotCandidate(CardSet hand, const std::function<void(const AiInfoCompare&)>& visit);
 
 }  // namespace SvrHelper
 }  // namespace tresk

@@ -54,7 +54,7 @@ constexpr Revaluation kRevaluations[] = {
 };
 
 /// Ranks the candidates of one triple: the highest leading cards win, then the full house that spends the lowest pair.
-auto preference(const BotCandidate& candidate) {
+auto preference(const AiInfoCompare& candidate) {
     const auto& [bottom, middle, top] = candidate;
     const bool topFirst = candidate.categories() == CategoryTriple{TwoPairs, TwoPairs, OnePair} ||
                           candidate.categories() == CategoryTriple{Flush, Straight, HighCard};
@@ -64,8 +64,8 @@ auto preference(const BotCandidate& candidate) {
 
 }  // namespace
 
-void Shortlist::consider(const BotCandidate& candidate) {
-    const auto place = std::ranges::lower_bound(candidates_, candidate.categories(), {}, &BotCandidate::categories);
+void Shortlist::consider(const AiInfoCompare& candidate) {
+    const auto place = std::ranges::lower_bound(candidates_, candidate.categories(), {}, &AiInfoCompare::categories);
     if (place == candidates_.end() || place->categories() != candidate.categories()) {
         candidates_.insert(place, candidate);
     } else if (preference(candidate) > preference(*place)) {
@@ -73,7 +73,7 @@ void Shortlist::consider(const BotCandidate& candidate) {
     }
 }
 
-CategoryTriple SvrHelper::getStrategyKey(const BotCandidate& candidate) {
+CategoryTriple SvrHelper::getStrategyKey(const AiInfoCompare& candidate) {
     const CategoryTriple held = candidate.categories();
     for (const Revaluation& rule : kRevaluations) {
         if (rule.held == held && rule.bottom.cover(candidate.bottom) && rule.middle.cover(candidate.middle) &&
@@ -84,10 +84,10 @@ CategoryTriple SvrHelper::getStrategyKey(const BotCandidate& candidate) {
     return held;
 }
 
-std::vector<BotCandidate> SvrHelper::getBestCandidates(CardSet hand, const BotStrategy& strategy) {
+std::vector<AiInfoCompare> SvrHelper::getBestCandidates(CardSet hand, const BotStrategy& strategy) {
     Shortlist best;
     float bestScore = -1;
-    forEachBotCandidate(hand, [&](const BotCandidate& candidate) {
+    forEachBotCandidate(hand, [&](const AiInfoCompare& candidate) {
         const float score = std::trunc(strategy.point(getStrategyKey(candidate)));
         if (score < bestScore) return;
         if (score > bestScore) best.clear();

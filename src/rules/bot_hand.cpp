@@ -1,5 +1,7 @@
 #include "rules/bot_hand.h"
 
+#include <optional>
+
 #include "core/random.h"
 #include "rules/bot_choice.h"
 #include "rules/game_rule_helper.h"
@@ -14,18 +16,23 @@ bool needsNoArranging(const CardList& hand) {
            (special.front() == toInt(CardHand::SixPairs) || special.front() == toInt(CardHand::DragonStraight));
 }
 
-CardList sortedDescending(CardList cards) {
+CardList sortDesc(CardList cards) {
     std::ranges::sort(cards, std::greater());
     return cards;
+}
+
+std::optional<AiInfoCompare> getBestInfoCompare(CardSet hand, const BotStrategy& strategy) {
+    const std::vector<AiInfoCompare> best = getBestCandidates(hand, strategy);
+    if (best.empty()) return std::nullopt;
+    return best[GameUtils::randomIntInRange(0, static_cast<int>(best.size()) - 1)];
 }
 
 }  // namespace
 
 CardList aiBotHand(const CardList& hand, const BotStrategy& strategy) {
-    if (needsNoArranging(hand)) return sortedDescending(hand);
-    const std::vector<BotCandidate> best = getBestCandidates(hand, strategy);
-    if (best.empty()) return sortedDescending(hand);
-    return best[GameUtils::randomIntInRange(0, static_cast<int>(best.size()) - 1)].cards();
+    if (needsNoArranging(hand)) return sortDesc(hand);
+    const std::optional<AiInfoCompare> choice = getBestInfoCompare(hand, strategy);
+    return choice ? choice->cards() : sortDesc(hand);
 }
 
 CardList aiBotHand(const CardList& hand) {

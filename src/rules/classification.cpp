@@ -5,8 +5,6 @@ namespace {
 
 using SvrCard::convertRank;
 
-constexpr CardSet kAces = CardSet::ofRank(kAceRank);
-
 bool holdsFlush(CardSet cards) {
     return std::ranges::any_of(kSuitsDescending, [cards](int suit) { return cards.countOfSuit(suit) >= kLongRowSize; });
 }
@@ -29,20 +27,41 @@ CardGroup getHighestPossibleStraightFlush(CardSet cards) {
     return straightFlushToppedBy(cards, cards - kAces);
 }
 
-CardGroup getHighestPossibleFullHouse(CardSet cards) {
-    const CardSet three = cards.heldExactly(3).highest(3);
-    const CardSet pair = (cards - three).heldAtLeast(2).highest(2);
-    return pair.empty() ? CardGroup() : CardGroup(three).append(pair);
-}
-
 /// The `size` highest of the matching cards, then the highest others as kickers.
-RankedCards withKickers(CardHand category, CardSet matching, int size, CardSet cards) {
-    RankedCards row{category};
-    for (; size > 0; --size, ++matching) row.cards.append(matching.highest());
-    for (CardSet rest = cards - row.cards.set(); !rest.empty() && row.cards.size() < kLongRowSize; ++rest) {
-        row.cards.append(rest.highest());
+CardGroup withKickers(CardSet matching, int size, CardSet cards) {
+    CardGroup row;
+    for (; size > 0; --size, ++matching) row.append(matching.highest());
+    for (CardSet rest = cards - row.set(); !rest.empty() && row.size() < kLongRowSize; ++rest) {
+        row.append(rest.highest());
     }
     return row;
+}
+
+// Each of these is asked only when the cards hold its category.
+
+CardGroup getHighestPossibleFourOfAKind(CardSet cards) {
+    return withKickers(cards.heldExactly(4), 4, cards);
+}
+
+CardGroup getHighestPossibleFullHouse(CardSet cards) {
+    const CardSet three = cards.heldExactly(3).highest(3);
+    return CardGroup(three).append((cards - three).heldAtLeast(2).highest(2));
+}
+
+CardGroup getHighestPossibleThreeOfAKind(CardSet cards) {
+    return withKickers(cards.heldExactly(3), 3, cards);
+}
+
+CardGroup getHighestPossibleTwoPairs(CardSet cards) {
+    return withKickers(cards.heldExactly(2), 4, cards);
+}
+
+CardGroup getHighestPossibleOnePair(CardSet cards) {
+    return withKickers(cards.heldExactly(2), 2, cards);
+}
+
+CardGroup getHighestPossibleHighCard(CardSet cards) {
+    return withKickers(cards, 1, cards);
 }
 
 }  // namespace
@@ -52,7 +71,6 @@ RankedCards classify(CardSet cards) {
     if (cards.empty()) return {};
 
     const bool flush = holdsFlush(cards);
-    const CardSet fours = cards.heldExactly(4);
     const CardSet threes = cards.heldExactly(3);
     const CardSet pairs = cards.heldExactly(2);
 
@@ -60,16 +78,15 @@ RankedCards classify(CardSet cards) {
         if (const CardGroup found = getHighestPossibleRoyalStraightFlush(cards)) return {RoyalStraightFlush, found};
         if (const CardGroup found = getHighestPossibleStraightFlush(cards)) return {StraightFlush, found};
     }
-    if (!fours.empty()) return withKickers(FourOfAKind, fours, 4, cards);
-    if (!threes.empty()) {
-        if (const CardGroup found = getHighestPossibleFullHouse(cards)) return {FullHouse, found};
-    }
+    if (!cards.heldExactly(4).empty()) return {FourOfAKind, getHighestPossibleFourOfAKind(cards)};
+    if (!threes.empty() && (threes | pairs) != threes.highest(3))
+        return {FullHouse, getHighestPossibleFullHouse(cards)};
     if (flush) return {Flush, getHighestPossibleFlush(cards, kLongRowSize)};
     if (const CardGroup found = getHighestPossibleStraight(cards, kLongRowSize)) return {Straight, found};
-    if (!threes.empty()) return withKickers(ThreeOfAKind, threes, 3, cards);
-    if (pairs != pairs.highest(2)) return withKickers(TwoPairs, pairs, 4, cards);
-    if (!pairs.empty()) return withKickers(OnePair, pairs, 2, cards);
-    return withKickers(HighCard, cards, 1, cards);
+    if (!threes.empty()) return {ThreeOfAKind, getHighestPossibleThreeOfAKind(cards)};
+    if (pairs != pairs.highest(2)) return {TwoPairs, getHighestPossibleTwoPairs(cards)};
+    if (!pairs.empty()) return {OnePair, getHighestPossibleOnePair(cards)};
+    return {HighCard, getHighestPossibleHighCard(cards)};
 }
 
 CardGroup getHighestPossibleFlush(CardSet cards, int length) {

@@ -30,6 +30,7 @@ constexpr CardSet straightFlushTops(CardSet cards, int suit) {
     return (cards & CardSet::ofSuit(suit)).straightTops(kLongRowSize);
 }
 
+inline constexpr CardSet kAces = CardSet::ofRank(kAceRank);
 inline constexpr std::array<int, kSuitCount> kSuitsDescending{3, 2, 1, 0};
 
 }  // namespace tresk::GameRuleHelper

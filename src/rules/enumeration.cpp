@@ -10,8 +10,6 @@ namespace {
 using Groups = std::vector<CardGroup>;
 using SvrCard::convertRank;
 
-constexpr CardSet kAces = CardSet::ofRank(kAceRank);
-
 /// Adds `chosen` extended by every `count` of the cards, the choices with the highest cards first.
 void combinations(CardSet cards, int count, const CardGroup& chosen, Groups& out) {
     if (count == 0) return out.push_back(chosen);
@@ -37,9 +35,21 @@ Groups getAllSameSuitCards(CardSet cards, int count) {
     return groups;
 }
 
+Groups getAllOnePair(CardSet cards) {
+    return getAllSameSuitCards(cards, 2);
+}
+
+Groups getAllThreeOfAKind(CardSet cards) {
+    return getAllSameSuitCards(cards, 3);
+}
+
+Groups getAllFourOfAKind(CardSet cards) {
+    return getAllSameSuitCards(cards, 4);
+}
+
 /// The two halves of a four of a kind count as two pairs too.
 Groups getAllTwoPairs(CardSet cards) {
-    const Groups pairs = getAllSameSuitCards(cards, 2);
+    const Groups pairs = getAllOnePair(cards);
     Groups groups;
     for (auto high = pairs.begin(); high != pairs.end(); ++high) {
         for (auto low = pairs.end() - 1; low != high; --low) {
@@ -51,8 +61,8 @@ Groups getAllTwoPairs(CardSet cards) {
 
 Groups getAllFullHouse(CardSet cards) {
     Groups groups;
-    for (const CardGroup& three : getAllSameSuitCards(cards, 3)) {
-        const Groups pairs = getAllSameSuitCards(cards - CardSet::ofRank(convertRank(three[0])), 2);
+    for (const CardGroup& three : getAllThreeOfAKind(cards)) {
+        const Groups pairs = getAllOnePair(cards - CardSet::ofRank(convertRank(three[0])));
         for (const CardGroup& pair : pairs | std::views::reverse) groups.push_back(CardGroup(three).append(pair));
     }
     return groups;
@@ -98,16 +108,26 @@ Groups getAllStraightFlush(CardSet cards) {
     return straightFlushesToppedBy(cards, cards - kAces);
 }
 
-/// Strongest first. The five-high straight flush stays in, since as a flush its ace leads; so does the royal one.
+Groups getAllRoyalStraightFlush(CardSet cards) {
+    return straightFlushesToppedBy(cards, kAces);
+}
+
+/// Orders flushes strongest first.
+struct CollectionFlushDESC {
+    bool operator()(const CardGroup& a, const CardGroup& b) const { return compareCards(a, b) > 0; }
+};
+
+/// The five-high straight flush stays in, since as a flush its ace leads; so does the royal one.
 Groups getAllFlush(CardSet cards) {
     Groups groups;
     for (const int suit : kSuitsDescending) {
-        if (cards.countOfSuit(suit) >= kLongRowSize)
+        if (cards.countOfSuit(suit) >= kLongRowSize) {
             combinations(cards & CardSet::ofSuit(suit), kLongRowSize, {}, groups);
+        }
     }
     if (groups.empty()) return groups;
     for (const CardGroup& straightFlush : getAllStraightFlush(cards)) std::erase(groups, straightFlush);
-    std::ranges::sort(groups, [](const CardGroup& a, const CardGroup& b) { return compareCards(a, b) > 0; });
+    std::ranges::sort(groups, CollectionFlushDESC());
     return groups;
 }
 
@@ -115,15 +135,15 @@ Groups getAllFlush(CardSet cards) {
 
 Groups getAllCombine(CardSet cards, CardHand category) {
     switch (category) {
-        case CardHand::OnePair: return getAllSameSuitCards(cards, 2);
+        case CardHand::OnePair: return getAllOnePair(cards);
         case CardHand::TwoPairs: return getAllTwoPairs(cards);
-        case CardHand::ThreeOfAKind: return getAllSameSuitCards(cards, 3);
+        case CardHand::ThreeOfAKind: return getAllThreeOfAKind(cards);
         case CardHand::Straight: return getAllStraight(cards);
         case CardHand::Flush: return getAllFlush(cards);
         case CardHand::FullHouse: return getAllFullHouse(cards);
-        case CardHand::FourOfAKind: return getAllSameSuitCards(cards, 4);
+        case CardHand::FourOfAKind: return getAllFourOfAKind(cards);
         case CardHand::StraightFlush: return getAllStraightFlush(cards);
-        case CardHand::RoyalStraightFlush: return straightFlushesToppedBy(cards, kAces);
+        case CardHand::RoyalStraightFlush: return getAllRoyalStraightFlush(cards);
         default: return {};
     }
 }

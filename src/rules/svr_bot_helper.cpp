@@ -26,10 +26,10 @@ constexpr int kMostFees = 1000;
 Texts listName;
 Texts listNickName;
 Texts listAvatar;
-BotStrategy strategy;
+BotStrategy mapBotStrategyData;
 
 /// A list that the data leaves empty is asked for again the next time.
-void fillEmptyLists() {
+void loadBotDataJson() {
     if (!listName.empty() && !listNickName.empty() && !listAvatar.empty()) return;
     const JsonValue data = JsonHelper::getRemoteDocument("function_list_bot_data", "list_bot_data.json");
     const auto fill = [&](Texts& list, std::string_view key) {
@@ -63,7 +63,7 @@ std::string drawAvatar(const Texts& inUse) {
 }  // namespace
 
 std::vector<SvrBotData> getBotInfo(int count, const GameMatchBundle& bundle, Texts avatarsInUse) {
-    fillEmptyLists();
+    loadBotDataJson();
     for (Texts* list : {&listName, &listAvatar, &listNickName}) shuffle(*list);
     getBotStrategyData();
 
@@ -83,20 +83,21 @@ SvrBotData changeBot(const GameMatchBundle& bundle, Texts avatarsInUse) {
 }
 
 const BotStrategy& getBotStrategyData() {
-    if (!strategy.empty()) return strategy;
+    if (!mapBotStrategyData.empty()) return mapBotStrategyData;
     const JsonValue rows = JsonHelper::getRemoteDocument("function_bot_strategy_data", "bot_strategy.json");
     for (const JsonValue& row : JsonHelper::elements(rows)) {
         const auto category = [&](std::string_view key) { return CardHand{JsonHelper::getInt(row, key, -1)}; };
         constexpr double kLimit = std::numeric_limits<float>::max();
         const double point = std::clamp(JsonHelper::getDouble(row, "point", 0), -kLimit, kLimit);
-        strategy.setPoint({category("bottom"), category("middle"), category("top")}, static_cast<float>(point));
+        mapBotStrategyData.setPoint({category("bottom"), category("middle"), category("top")},
+                                    static_cast<float>(point));
     }
-    return strategy;
+    return mapBotStrategyData;
 }
 
 void reset() {
     listName = listNickName = listAvatar = {};
-    strategy = {};
+    mapBotStrategyData = {};
 }
 
 }  // namespace tresk::SvrBotHelper

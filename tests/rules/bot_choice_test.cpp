@@ -26,7 +26,7 @@ BotStrategy randomStrategy(std::mt19937& random, float highest) {
 void expectPlainChoices(const CardList& hand, std::mt19937& random) {
     for (const BotStrategy& strategy : {BotStrategy(), randomStrategy(random, 1), randomStrategy(random, 4)}) {
         std::vector<CardList> choices;
-        for (const BotCandidate& best : SvrHelper::getBestCandidates(hand, strategy)) choices.push_back(best.cards());
+        for (const AiInfoCompare& best : SvrHelper::getBestCandidates(hand, strategy)) choices.push_back(best.cards());
         ASSERT_EQ(choices, plainBotChoices(hand, strategy)) << testing::PrintToString(hand);
     }
 }

@@ -79,7 +79,7 @@ TEST_F(Bots, RemoteStrategyKeepsTheLastSoundRowOfEachTriple) {
 TEST_F(Bots, PickAtRandomBetweenEquallyGoodTriples) {
     const CardList hand = cards("Ah As Qh Qs 7c 7d 2c 3d 4h 8s 9c Td Kc");
     std::set<CardList> best;
-    for (const BotCandidate& candidate : getBestCandidates(hand, {})) best.insert(candidate.cards());
+    for (const AiInfoCompare& candidate : getBestCandidates(hand, {})) best.insert(candidate.cards());
     std::set<CardList> played;
     for (int i = 0; i < 100; ++i) played.insert(aiBotHand(hand, {}));
     EXPECT_GT(best.size(), 1u);

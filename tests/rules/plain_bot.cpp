@@ -16,7 +16,7 @@ using GameRuleHelper::getHighestCombination;
 /// Bottom, middle, top.
 using Rows = std::array<CardList, kRowCount>;
 
-struct AiInfoCompare {
+struct Candidate {
     int bottomHand, middleHand, topHand;
     int bottomLead, middleLead, topLead;
     int score;
@@ -132,7 +132,7 @@ CardList sortCardFollowCombine(const CardList& row, int category) {
     return sorted;
 }
 
-std::array<int, 3> strategyKey(const AiInfoCompare& info) {
+std::array<int, 3> strategyKey(const Candidate& info) {
     const int B = info.bottomHand, M = info.middleHand, T = info.topHand;
     const int b = info.bottomLead, m = info.middleLead, t = info.topLead;
     if (T == 0 && M == 1 && B == 6 && b >= 36) return {3, 1, 1};
@@ -147,21 +147,21 @@ std::array<int, 3> strategyKey(const AiInfoCompare& info) {
     return {B, M, T};
 }
 
-AiInfoCompare calculateInfoCompare(const Rows& rows, const BotStrategy& strategy) {
+Candidate calculateInfoCompare(const Rows& rows, const BotStrategy& strategy) {
     CardList cards;
     std::vector<int> categories;
     for (const CardList& row : rows) {
         categories.push_back(getHighestCombination(row)[0]);
         for (const int id : sortCardFollowCombine(row, categories.back())) cards.push_back(id);
     }
-    AiInfoCompare info{categories[0], categories[1], categories[2], cards[0], cards[5], cards[10], 0, cards};
+    Candidate info{categories[0], categories[1], categories[2], cards[0], cards[5], cards[10], 0, cards};
     const auto [bottom, middle, top] = strategyKey(info);
     info.score = static_cast<int>(
         strategy.point({convertToCardHand(bottom), convertToCardHand(middle), convertToCardHand(top)}));
     return info;
 }
 
-bool comesBefore(const AiInfoCompare& a, const AiInfoCompare& b) {
+bool comesBefore(const Candidate& a, const Candidate& b) {
     if (a.triple() != b.triple()) return a.triple() < b.triple();
     const bool topFirst = a.triple() == std::tuple(2, 2, 1) || a.triple() == std::tuple(5, 4, 0);
     if (topFirst && a.topLead != b.topLead) return a.topLead < b.topLead;
@@ -175,12 +175,12 @@ bool comesBefore(const AiInfoCompare& a, const AiInfoCompare& b) {
 
 std::vector<CardList> plainBotChoices(CardList hand, const BotStrategy& strategy) {
     const Enumeration enumeration(descending(std::move(hand)));
-    std::vector<AiInfoCompare> infos;
+    std::vector<Candidate> infos;
     for (const Rows& rows : enumeration.kept) infos.push_back(calculateInfoCompare(rows, strategy));
 
     int best = -1;
-    for (const AiInfoCompare& info : infos) best = std::max(best, info.score);
-    std::erase_if(infos, [best](const AiInfoCompare& info) { return info.score != best; });
+    for (const Candidate& info : infos) best = std::max(best, info.score);
+    std::erase_if(infos, [best](const Candidate& info) { return info.score != best; });
 
     // Reversed, so that of wholly equal candidates the one built first ends its run.
     std::ranges::reverse(infos);

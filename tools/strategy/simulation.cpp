@@ -42,14 +42,14 @@ double pointsAt(int seat, const HandCombines& hand, const Table& table) {
 
 Sample sampleSeat(int seat, const PlayedDeal& deal) {
     std::map<CategoryTriple, Shortlist> shortlists;
-    forEachBotCandidate(deal.hands[seat], [&](const BotCandidate& candidate) {
+    forEachBotCandidate(deal.hands[seat], [&](const AiInfoCompare& candidate) {
         shortlists[getStrategyKey(candidate)].consider(candidate);
     });
 
     Sample sample;
     for (const auto& [key, shortlist] : shortlists) {
         double points = 0;
-        for (const BotCandidate& candidate : shortlist.candidates()) {
+        for (const AiInfoCompare& candidate : shortlist.candidates()) {
             const HandCombines hand = getHandCombines(candidate.cards());
             points += (pointsAt(seat, hand, deal.greedy) + pointsAt(seat, hand, deal.bots)) / 2;
         }
