@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ std::vector<int> toInts(const JsonValue& array);
 std::vector<double> toDoubles(const JsonValue& array);
 std::vector<std::string> toStrings(const JsonValue& array);
 
-/// An empty object when the text is not JSON or is nested absurdly deep. Invalid UTF-8 becomes U+FFFD.
+/// Nothing when the text is not JSON or is nested absurdly deep. Invalid UTF-8 becomes U+FFFD.
+std::optional<JsonValue> tryParse(std::string_view text);
+/// The same, but an empty object in place of nothing.
 JsonValue parseStringToJson(std::string_view text);
 /// Null when the resource is missing or not JSON.
 JsonValue getDocumentFromFilename(std::string_view path);

@@ -75,7 +75,9 @@ struct TotalWriter : rapidjson::Writer<rapidjson::StringBuffer> {
     bool Double(double value) { return std::isfinite(value) ? Writer::Double(value) : Null(); }
 };
 
-std::optional<JsonValue> parse(std::string_view text) {
+}  // namespace
+
+std::optional<JsonValue> tryParse(std::string_view text) {
     bool parsed = false;
     auto read = [&](Document& target) {
         rapidjson::MemoryStream stream(text.data(), text.size());
@@ -89,16 +91,14 @@ std::optional<JsonValue> parse(std::string_view text) {
     return std::move(static_cast<JsonValue&>(document));
 }
 
-}  // namespace
-
 JsonValue parseStringToJson(std::string_view text) {
-    return parse(text).value_or(JsonValue(rapidjson::kObjectType));
+    return tryParse(text).value_or(JsonValue(rapidjson::kObjectType));
 }
 
 JsonValue getDocumentFromFilename(std::string_view path) {
     const std::optional<std::string> content = files().require(path);
     if (!content) return {};
-    std::optional<JsonValue> document = parse(*content);
+    std::optional<JsonValue> document = tryParse(*content);
     if (!document) diagnostics::reportDamaged(path, "not valid JSON");
     return std::move(document).value_or(JsonValue());
 }

@@ -82,6 +82,8 @@ TEST_F(Prompts, AnUpdateIsSuggestedFromItsDateOn) {
     EXPECT_THAT(send(SuggestUpdateRequest), IsEmpty());
     now = 5000;
     EXPECT_THAT(ask(SuggestUpdateRequest), Has(R"({"suggest_version":12,"suggest_content":"\"New\""})"));
+    setRemote("function_suggest_update_data", "{}");
+    EXPECT_EQ(ask(SuggestUpdateRequest), R"({"message_id":41,"suggest_version":0})");
 
     for (const char* junk : {"{broken", "[1]"}) {
         setRemote("function_suggest_update_data", junk);

@@ -165,10 +165,9 @@ JsonObject lifecycle(Driver& driver, std::string_view) {
 }
 
 JsonObject send(Driver& driver, std::string_view args) {
-    const JsonValue request = JsonHelper::parseStringToJson(args);
-    // Text that is not JSON parses as an empty object too.
-    require(request.IsObject() && (!request.ObjectEmpty() || args == "{}"), "expected a JSON object");
-    ClientManager::sendMessage(request);
+    const std::optional<JsonValue> request = JsonHelper::tryParse(args);
+    require(request && request->IsObject(), "expected a JSON object");
+    ClientManager::sendMessage(*request);
     return whereWeAre(driver);
 }
 

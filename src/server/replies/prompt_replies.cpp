@@ -27,13 +27,13 @@ void onRequestRatingSumbit(const JsonValue& request) {
 }
 
 void onSuggestUpdate(const JsonValue&) {
-    const JsonValue suggestion = parseStringToJson(RemoteConfig::getString("function_suggest_update_data", ""));
-    if (!suggestion.IsObject() || suggestion.ObjectEmpty()) return;
-    if (GameUtils::getCurrentTime() < getLong(suggestion, "valid_date", 0)) return;
+    const std::optional<JsonValue> suggestion = tryParse(RemoteConfig::getString("function_suggest_update_data", ""));
+    if (!suggestion || !suggestion->IsObject()) return;
+    if (GameUtils::getCurrentTime() < getLong(*suggestion, "valid_date", 0)) return;
 
     Message reply(MessageID::SuggestUpdateReply);
-    reply.add("suggest_version", getInt(suggestion, "version", 0));
-    if (const JsonValue& content = getValue(suggestion, "content"); !content.IsNull()) {
+    reply.add("suggest_version", getInt(*suggestion, "version", 0));
+    if (const JsonValue& content = getValue(*suggestion, "content"); !content.IsNull()) {
         reply.add("suggest_content", convertValueToString(content));
     }
     ServerManager::sendMessage(reply);
