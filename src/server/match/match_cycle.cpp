@@ -36,15 +36,19 @@ void TreskGameMatchManager::startNewMatch() {
     ServerOffline::_winBetMultiple = 0;
     ServerOffline::_winJackpotRound = 0;
 
-    playerHand_.clear();
-    for (SvrBotData& bot : bots_) bot.hand.clear();
-    if (isJackpotWon()) series_ = {};
-    if (bots_.empty()) seatBots();
-    replaceBrokeBots();
+    onResetData();
+    onBotData();
 
     phase_ = Phase::Playing;
     series_.beginRound();
     runStartSequence();
+}
+
+void TreskGameMatchManager::onResetData() {
+    playerHand_.clear();
+    for (SvrBotData& bot : bots_) bot.hand.clear();
+    if (bots_.empty()) seatBots();
+    if (isJackpotWon()) series_ = {};
 }
 
 void TreskGameMatchManager::seatBots() {
@@ -54,7 +58,7 @@ void TreskGameMatchManager::seatBots() {
     MatchPushes::sendBotData(bots_, everyone);
 }
 
-void TreskGameMatchManager::replaceBrokeBots() {
+void TreskGameMatchManager::onBotData() {
     std::vector<int> replaced;
     for (int seat = 1; seat < seatCount(); ++seat) {
         SvrBotData& bot = bots_[seat - 1];
@@ -94,12 +98,14 @@ void TreskGameMatchManager::runStartSequence() {
 
 void TreskGameMatchManager::onDealCard() {
     const int city = bundle_.cityId;
-    const Deal deal = SvrHelper::checkDealCard(seatCount(), SvrUserProfile::getMatchCount(city),
-                                               SvrUserProfile::getMoney(), bundle_.bet);
+    const Deal deal =
+        SvrHelper::checkDealCard(SvrUserProfile::getNumberPlayer(city), SvrUserProfile::getMatchCount(city),
+                                 SvrUserProfile::getMoney(), bundle_.bet);
     saveMatch({city, bundle_.bet, bonusMulti_});
 
     dealToPlayer(deal[kPlayerSeat]);
-    for (int seat = 1; seat < std::ssize(deal); ++seat) sendCardToBot(deal[seat], seat - 1);
+    const int dealtSeats = std::min(seatCount(), static_cast<int>(deal.size()));
+    for (int seat = 1; seat < dealtSeats; ++seat) sendCardToBot(deal[seat], seat - 1);
 
     SvrUserProfile::addMatchCount(city, 1);
     ServerOffline::_getBonusGold = false;

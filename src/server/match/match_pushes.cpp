@@ -60,8 +60,9 @@ void sendBotDoneStatus(int bot) {
 void sendResult(const MatchOutcome& outcome, const std::vector<SvrBotData>& bots, float bonusMulti) {
     const auto [cards, categories] = SvrHelper::seperateCardAndCombine(outcome.seats[kPlayerSeat].hand);
     JsonArray botResults;
-    for (std::size_t bot = 0; bot < bots.size(); ++bot)
+    for (std::size_t bot = 0; bot < bots.size(); ++bot) {
         botResults.add(botResult(outcome.seats[bot + 1], bots[bot].money));
+    }
 
     sendMessage(addLevel(Message(MessageID::Results)
                              .add("hand_player", JsonArray().add(cards).add(categories))

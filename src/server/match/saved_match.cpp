@@ -15,12 +15,16 @@ void write(bool hasSavedMatch, std::string_view record) {
     GameUtils::setStringForKeyUserDefault(kSavedMatchKey, record);
 }
 
+std::string createMatchSaveFileForSinglePlayer(const SavedMatch& match) {
+    JsonObject data;
+    data.add("city_id", match.cityId).add("table_id", 0).add("bet", match.bet).add("bonus_multi", match.bonusMulti);
+    return JsonObject().add("match_data", data).toString();
+}
+
 }  // namespace
 
 void saveMatch(const SavedMatch& match) {
-    JsonObject data;
-    data.add("city_id", match.cityId).add("table_id", 0).add("bet", match.bet).add("bonus_multi", match.bonusMulti);
-    write(true, JsonObject().add("match_data", data).toString());
+    write(true, createMatchSaveFileForSinglePlayer(match));
 }
 
 void deleteSavedMatch() {

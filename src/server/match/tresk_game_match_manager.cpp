@@ -58,14 +58,20 @@ void TreskGameMatchManager::onPlayerHand(CardList hand) {
 }
 
 void TreskGameMatchManager::onStartRequest() {
-    const double needed = bundle_.isJackpot ? bundle_.jackpotFee : kLeastMoneyToPlay;
-    if (SvrUserProfile::getMoney() >= needed) {
+    const double gold = SvrUserProfile::getMoney();
+    if (bundle_.isJackpot) {
+        if (checkMoneyJackpot(gold)) startNewMatch();
+    } else if (gold >= kLeastMoneyToPlay) {
         startNewMatch();
-    } else if (bundle_.isJackpot) {
-        MatchPushes::sendJackpotFeeRequired(needed);
     } else {
         endGame();
     }
+}
+
+bool TreskGameMatchManager::checkMoneyJackpot(double gold) const {
+    const bool enough = gold >= bundle_.jackpotFee;
+    if (!enough) MatchPushes::sendJackpotFeeRequired(bundle_.jackpotFee);
+    return enough;
 }
 
 void TreskGameMatchManager::endGame() {

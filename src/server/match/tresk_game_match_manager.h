@@ -32,14 +32,18 @@ private:
     void onReady();
     void onPlayerHand(CardList hand);
     void onStartRequest();
+    /// Whether this gold pays the fee; the table is told when it does not.
+    bool checkMoneyJackpot(double gold) const;
     /// Destroys the manager.
     void endGame();
     void stopPlaying();
 
     // From the start of a match to the last hand: match_cycle.cpp
     void startNewMatch();
+    void onResetData();
     void seatBots();
-    void replaceBrokeBots();
+    /// Replaces the bots that are broke.
+    void onBotData();
     std::vector<std::string> getCurrentAvatarChecked(int leftOutSeat) const;
     void runStartSequence();
     void onDealCard();

@@ -36,16 +36,26 @@ Times laterToday(double readyAt, double now) {
     return pending ? Times{readyAt} : Times{};
 }
 
-Times ladderTimes(double now) {
+// Each kind of reminder: the moments at which its bonus becomes ready.
+
+Times getLocalNotificationDailyBonus(double now, double timeOfDay) {
+    return timeOfDay > 0 ? Times{startOfNextDay(now) + timeOfDay} : Times{};
+}
+
+Times getLocalNotificationHourlyBonus(double now) {
+    return laterToday(SvrHourlyBonus::getCurrentHourlyBonusCountDown(), now);
+}
+
+Times getLocalNotificationTimeBonus(double now) {
     const std::optional<Ladder> ladder = SvrTimeBonus::getVideoRewardData(true);
     return ladder && ladder->state.enable ? laterToday(ladder->state.availableAt, now) : Times{};
 }
 
-Times welcomeBackTimes(double tomorrow) {
+Times getLocalNotificationWelcomeBack(double now, double timeOfDay) {
     if (!SvrWelcomeBackBonus::isWelcomeBackEnable()) return {};
     Times times;
     for (const WelcomeBackStep& step : SvrWelcomeBackBonus::getWelcomeBackBonus(SvrLevel::getLevel())) {
-        times.push_back(tomorrow + (step.days - 1.0) * kSecondsPerDay);
+        times.push_back(startOfNextDay(now) + timeOfDay + (step.days - 1.0) * kSecondsPerDay);
     }
     return times;
 }
@@ -54,15 +64,14 @@ Times welcomeBackTimes(double tomorrow) {
 Times occasionsOf(const JsonValue& entry, double now) {
     const std::string content = getString(entry, "content_type");
     const double timeOfDay = getDouble(entry, "delay_time", 0);
-    const double tomorrow = startOfNextDay(now) + timeOfDay;
-    if (content == "daily_bonus" && timeOfDay > 0) return {tomorrow};
-    if (content == "time_bonus") return ladderTimes(now);
-    if (content == "hourly_bonus") return laterToday(SvrHourlyBonus::getCurrentHourlyBonusCountDown(), now);
-    if (content == "welcome_back") return welcomeBackTimes(tomorrow);
+    if (content == "daily_bonus") return getLocalNotificationDailyBonus(now, timeOfDay);
+    if (content == "time_bonus") return getLocalNotificationTimeBonus(now);
+    if (content == "hourly_bonus") return getLocalNotificationHourlyBonus(now);
+    if (content == "welcome_back") return getLocalNotificationWelcomeBack(now, timeOfDay);
     return {};
 }
 
-bool isInWindow(const JsonValue& entry, double time) {
+bool isValidTime(const JsonValue& entry, double time) {
     const Times window = toDoubles(getValue(entry, "valid_time"));
     const double timeOfDay = time - static_cast<double>(getStartTimeOfDay(time));
     return window.size() != 2 || (timeOfDay >= window[0] && timeOfDay <= window[1]);
@@ -75,7 +84,7 @@ void addNotifications(std::vector<LocalNotification>& list, const JsonValue& ent
     const Times occasions = occasionsOf(entry, now);
     for (std::size_t i = 0; i < std::min(occasions.size(), types.size()); ++i) {
         const double fireTime = std::trunc(occasions[i] + kGraceSeconds);
-        if (fireTime <= now || !isInWindow(entry, fireTime)) continue;
+        if (fireTime <= now || !isValidTime(entry, fireTime)) continue;
         list.push_back({.id = saturatingAdd(getInt(entry, "id", -1), static_cast<int>(i)),
                         .name = getString(entry, "name"),
                         .type = types[i],

@@ -62,6 +62,10 @@ Keys getMailboxCheckedList() {
     return keys;
 }
 
+bool isMailboxChecked(const MailboxData& letter, const Keys& claimed) {
+    return contains(claimed, keyOf(letter));
+}
+
 void setMailboxChecked(const MailboxData& letter) {
     Keys keys = toStrings(readFile(kClaimedFile));
     keys.push_back(keyOf(letter));
@@ -92,15 +96,37 @@ MailboxData readLetter(const JsonValue& letter) {
             .endAt = getDouble(letter, "end_at", 0)};
 }
 
+std::vector<MailboxData> parseMailboxJson(const JsonValue& list) {
+    std::vector<MailboxData> letters;
+    for (const JsonValue& letter : elements(list)) {
+        if (letter.IsObject()) letters.push_back(readLetter(letter));
+    }
+    return letters;
+}
+
+/// The player's own letters go in front.
+std::vector<MailboxData> mergeMailboxLocal(const std::vector<MailboxData>& published) {
+    std::vector<MailboxData> letters = parseMailboxJson(readFile(kLocalMailFile));
+    letters.insert(letters.end(), published.begin(), published.end());
+    return letters;
+}
+
+/// An empty letter when none is listed.
+MailboxData getMailbox(std::string_view type, std::string_view id) {
+    const auto found = std::ranges::find_if(
+        _listMailbox, [&](const MailboxData& letter) { return letter.type == type && letter.id == id; });
+    return found == _listMailbox.end() ? MailboxData() : *found;
+}
+
 bool isValidMailboxReward(const MailboxData& letter) {
     return letter.type == kGift && !letter.id.empty() && !letter.reward.empty() && letter.reward != "[]";
 }
 
 bool isValidMailbox(const MailboxData& letter, const Keys& claimed) {
     const auto now = static_cast<double>(getCurrentTime());
-    if (letter.version > s_versionCode || letter.startAt > now || (letter.endAt > 0 && letter.endAt < now))
-        return false;
-    if (letter.type == kGift) return isValidMailboxReward(letter) && !contains(claimed, keyOf(letter));
+    const bool expired = letter.endAt > 0 && letter.endAt < now;
+    if (letter.version > s_versionCode || letter.startAt > now || expired) return false;
+    if (letter.type == kGift) return isValidMailboxReward(letter) && !isMailboxChecked(letter, claimed);
     if (letter.type == "update") {
         return !letter.data.empty() &&
                SvrUserProfile::getVersionCode() < std::strtoll(letter.data.c_str(), nullptr, 10);
@@ -127,13 +153,16 @@ std::vector<double> goldIn(const MailboxData& gift) {
     return values;
 }
 
+bool claimMailboxReward(double gold) {
+    if (gold <= 0) return false;
+    SvrUserProfile::setMoney(MoneyReason::kClaimMailboxReward, gold);
+    ServerOffline::_getBonusGold = true;
+    return true;
+}
+
 bool claimMailboxRewards(const std::vector<double>& gold) {
     bool paid = false;
-    for (const double value : gold) {
-        if (value <= 0) continue;
-        SvrUserProfile::setMoney(MoneyReason::kClaimMailboxReward, value);
-        ServerOffline::_getBonusGold = paid = true;
-    }
+    for (const double value : gold) paid |= claimMailboxReward(value);
     return paid;
 }
 
@@ -142,29 +171,22 @@ bool claimMailboxRewards(const std::vector<double>& gold) {
 std::vector<MailboxData> getMailboxList() {
     if (!RemoteConfig::getBoolean("function_mailbox_enable", true)) return {};
     const Keys claimed = getMailboxCheckedList();
-    const JsonValue sources[] = {readFile(kLocalMailFile),
-                                 getRemoteDocument("function_mailbox_data", "list_mailboxs.json")};
-    std::vector<MailboxData> letters;
-    for (const JsonValue& source : sources) {
-        for (const JsonValue& letter : elements(source)) {
-            if (letter.IsObject()) letters.push_back(readLetter(letter));
-        }
-    }
+    std::vector<MailboxData> letters =
+        mergeMailboxLocal(parseMailboxJson(getRemoteDocument("function_mailbox_data", "list_mailboxs.json")));
     std::erase_if(letters, [&](const MailboxData& letter) { return !isValidMailbox(letter, claimed); });
     std::ranges::stable_sort(letters, std::greater(), &MailboxData::startAt);
     return letters;
 }
 
 std::optional<double> claimGift(std::string_view type, std::string_view id) {
-    const auto gift = std::ranges::find_if(
-        _listMailbox, [&](const MailboxData& letter) { return letter.type == type && letter.id == id; });
-    if (gift == _listMailbox.end() || !isValidMailboxReward(*gift)) return std::nullopt;
+    const MailboxData gift = getMailbox(type, id);
+    if (!isValidMailboxReward(gift)) return std::nullopt;
 
     removeOldMailboxChecked();
-    const std::vector<double> gold = goldIn(*gift);
+    const std::vector<double> gold = goldIn(gift);
     if (!claimMailboxRewards(gold)) return std::nullopt;
-    setMailboxChecked(*gift);
-    if (gift->local) removeMailLocal(*gift);
+    setMailboxChecked(gift);
+    if (gift.local) removeMailLocal(gift);
     _listMailbox = getMailboxList();
     return gold.front();
 }

@@ -42,8 +42,6 @@ struct RatingCondition {
     std::vector<RatingObjectCondition> conditions;  ///< The enabled ones.
 };
 
-using Figures = std::map<std::string_view, double>;
-
 int _ratingStateNeverShow = kDefaultNeverShow;
 std::vector<RatingCondition> _listRatingCondition;
 
@@ -74,9 +72,9 @@ double minutesSinceLastShown() {
     return std::trunc(seconds / kSecondsPerMinute);
 }
 
-/// By the keys that the condition data uses.
-Figures currentFigures(int openAt) {
-    return {
+/// The figure that a key of the condition data stands for; 0 for an unknown key.
+double getConditionValue(std::string_view key, int openAt) {
+    const std::map<std::string_view, double> figures{
         {"m", SvrUserProfile::getMoney()},
         {"lv", SvrLevel::getLevel()},
         {"wr", winRate()},
@@ -94,12 +92,12 @@ Figures currentFigures(int openAt) {
         {"sil", openAt == kOpenAtLobby},
         {"wjr", ServerOffline::_winJackpotRound},
     };
+    return figures.contains(key) ? figures.at(key) : 0;
 }
 
 std::string checkConditionToShowRatingPopup(int openAt) {
-    const Figures figures = currentFigures(openAt);
     const auto holds = [&](const RatingObjectCondition& condition) {
-        const double value = figures.contains(condition.key) ? figures.at(condition.key) : 0;
+        const double value = getConditionValue(condition.key, openAt);
         return (condition.min < 0 || value >= condition.min) && (condition.max < 0 || value <= condition.max);
     };
     for (const RatingCondition& group : _listRatingCondition) {

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/time.h"
+#include "engine/storage/files.h"
 #include "server/services/svr_level.h"
 
 namespace tresk::SvrTimeBonus {
@@ -19,6 +20,7 @@ using namespace JsonHelper;
 
 constexpr std::string_view kTierKey = "video_reward_data";
 constexpr std::string_view kStateKey = "video_reward_user_data";
+constexpr std::string_view kFallbackTierFile = "video_reward_data.json";
 
 double now() {
     return static_cast<double>(getCurrentTime());
@@ -35,9 +37,8 @@ void chooseTier() {
         if (!chosen || tier.level <= level) chosen = &entry;
         if (tier.level > level) break;
     }
-    setStringForKeyUserDefault(kTierKey, chosen
-                                             ? convertValueToString(*chosen)
-                                             : convertValueToString(getDocumentFromFilename("video_reward_data.json")));
+    const std::string entry = chosen ? convertValueToString(*chosen) : files().require(kFallbackTierFile).value_or("");
+    setStringForKeyUserDefault(kTierKey, entry);
 }
 
 void save(const LadderState& state) {
@@ -67,20 +68,34 @@ double drawPrize(const LadderTier& tier) {
     return 0;
 }
 
-void advance(const LadderTier& tier, LadderState state) {
+void startWait(const LadderTier& tier, LadderState& state) {
     state.lastClaimedAt = now();
     state.availableAt = now() + tier.countDownTime;
     state.currentStepSkipped = false;
-    if (state.currentStep < tier.maxStep) {
-        ++state.currentStep;
-    } else {
-        state.currentStep = 0;
-        state.currentRound = saturatingAdd(state.currentRound, 1);
-        state.enable = state.currentRound < tier.maxRound;
-        if (!state.enable) state.availableAt = LadderState::kClosed;
-        chooseTier();
-    }
+}
+
+double claimVideoRewardNormalBonus(const LadderTier& tier, LadderState state) {
+    const double gold = tier.stepRewards[state.currentStep++];
+    startWait(tier, state);
     save(state);
+    return gold;
+}
+
+/// The lottery ends a round; the next one is played on the tier that the player has reached by then.
+double claimVideoRewardExtraBonus(const LadderTier& tier, LadderState state) {
+    startWait(tier, state);
+    state.currentStep = 0;
+    state.currentRound = saturatingAdd(state.currentRound, 1);
+    state.enable = state.currentRound < tier.maxRound;
+    if (!state.enable) state.availableAt = LadderState::kClosed;
+    chooseTier();
+    save(state);
+    return drawPrize(tier);
+}
+
+void checkAndResetVideoRewardDataOnNewDay(bool resetOnNewDay) {
+    const std::optional<Ladder> ladder = load();
+    if (!ladder || (resetOnNewDay && isFromEarlierDay(ladder->state))) initVideoRewardDatas();
 }
 
 }  // namespace
@@ -98,9 +113,7 @@ void initVideoRewardDatas() {
 }
 
 std::optional<Ladder> getVideoRewardData(bool resetOnNewDay) {
-    std::optional<Ladder> ladder = load();
-    if (ladder && !(resetOnNewDay && isFromEarlierDay(ladder->state))) return ladder;
-    initVideoRewardDatas();
+    checkAndResetVideoRewardDataOnNewDay(resetOnNewDay);
     return load();
 }
 
@@ -113,12 +126,8 @@ LadderClaim claimVideoRewardBonus() {
     }
 
     const bool isLottery = state.currentStep == tier.maxStep;
-    const double gold = isLottery ? drawPrize(tier) : tier.stepRewards[state.currentStep];
-    if (isFromEarlierDay(state)) {
-        initVideoRewardDatas();
-    } else {
-        advance(tier, state);
-    }
+    const double gold = isLottery ? claimVideoRewardExtraBonus(tier, state) : claimVideoRewardNormalBonus(tier, state);
+    if (isFromEarlierDay(state)) initVideoRewardDatas();
     return {gold, isLottery};
 }
 
