@@ -87,6 +87,7 @@ struct Driver::State {
     double startTime;
     std::int64_t frames = 0;
     bool inBackground = false;
+    std::function<void()> frameObserver;
     std::vector<std::string> messages;
     std::vector<std::string> openedUrls;
 
@@ -113,6 +114,7 @@ Driver::~Driver() {
 void Driver::frame() {
     ++state_->frames;
     if (!state_->engine.hasEnded()) state_->engine.step(1.f / kFramesPerSecond);
+    if (state_->frameObserver) state_->frameObserver();
 }
 
 void Driver::wait(double seconds) {
@@ -121,6 +123,10 @@ void Driver::wait(double seconds) {
 
 void Driver::moveClock(double seconds) {
     state_->startTime += seconds;
+}
+
+void Driver::setFrameObserver(std::function<void()> observer) {
+    state_->frameObserver = std::move(observer);
 }
 
 void Driver::touch(TouchPhase phase, Vec2 point) {

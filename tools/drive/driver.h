@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ public:
     void wait(double seconds);
     /// Moves the wall clock alone.
     void moveClock(double seconds);
+    /// Called at the end of every frame.
+    void setFrameObserver(std::function<void()> observer);
 
     // Input: one frame each
 

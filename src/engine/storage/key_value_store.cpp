@@ -121,6 +121,10 @@ std::optional<std::string> KeyValueStore::find(std::string_view key) const {
     return found->second;
 }
 
+const TextMap& KeyValueStore::getAll() const {
+    return state_->values;
+}
+
 bool KeyValueStore::getBool(std::string_view key, bool fallback) const {
     const auto text = find(key);
     return text == "true" || (text != "false" && fallback);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     ~KeyValueStore();
 
     std::optional<std::string> find(std::string_view key) const;
+    const std::map<std::string, std::string, std::less<>>& getAll() const;
     bool getBool(std::string_view key, bool fallback) const;
     int getInt(std::string_view key, int fallback) const;
     double getDouble(std::string_view key, double fallback) const;

@@ -50,10 +50,17 @@ void addOptions(CLI::App& commandLine, Options& options) {
         if (path.empty()) throw CLI::ValidationError("--data-dir", "the folder's name is empty");
         options.dataDir = path;
     });
-    add("--remote-config", "FILE", "JSON object that stands in for remote configuration",
-        [&](const std::string& path) { options.remoteConfig = readRemoteConfig(path); });
+    addRemoteConfigOption(commandLine, options.remoteConfig);
     commandLine.add_flag("--demo-services", options.demoServices,
                          "Labelled stand-ins for ads, sign-in, leaderboards and the review");
+}
+
+void addRemoteConfigOption(CLI::App& commandLine, std::string& remoteConfig) {
+    const auto take = [&](const std::string& path) { remoteConfig = readRemoteConfig(path); };
+    commandLine
+        .add_option_function<std::string>("--remote-config", take,
+                                          "JSON object that stands in for remote configuration")
+        ->type_name("FILE");
 }
 
 std::optional<int> parseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {

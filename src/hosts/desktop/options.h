@@ -25,6 +25,8 @@ struct Options {
 
 /// Adds --size, --data-dir, --remote-config and --demo-services.
 void addOptions(CLI::App& commandLine, Options& options);
+/// Adds --remote-config alone, which fills in the text of the file.
+void addRemoteConfigOption(CLI::App& commandLine, std::string& remoteConfig);
 
 /// Gives the exit code when the program is to stop here: after the help, or after one line on stderr.
 std::optional<int> parseCommandLine(CLI::App& commandLine, int argc, const char* const* argv);

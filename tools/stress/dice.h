@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace tresk::stress {
+
+/// The tester's own random choices, apart from the game's.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : generator_(seed) {}
+
+    std::size_t below(std::size_t count) { return generator_() % count; }
+    bool chance(unsigned percent) { return below(100) < percent; }
+    /// From 0 up to, but not including, the limit.
+    double upTo(double limit) { return limit * static_cast<double>(generator_()) / (std::mt19937::max() + 1.0); }
+    /// There must be a choice.
+    const auto& oneOf(const auto& choices) { return choices[below(std::size(choices))]; }
+
+private:
+    std::mt19937 generator_;
+};
+
+}  // namespace tresk::stress
