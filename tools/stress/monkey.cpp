@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/json_builder.h"
 #include "core/money.h"
 #include "core/time.h"
 #include "engine/director.h"
@@ -18,11 +19,29 @@ constexpr std::size_t kEventsPerMood = 150;
 constexpr std::size_t kEventsPerGoldCheck = 100;
 constexpr std::size_t kEventsPerLobbyCheck = 700;
 
+/// From the tap to the reward.
+constexpr double kVideoSeconds = 4.5;
+
 constexpr std::array<Size, 3> kScreens{{{1280, 720}, {1024, 768}, {2400, 1080}}};
 constexpr std::array kPurses{0.0, 999.0, 1000.0, 30'000.0, 2e6, 5e7, 5e7, 3e9, 3e9, 1e12, kMaxMoney};
 constexpr std::array<double, 8> kClockJumps{
     30, 600, kSecondsPerHour, kSecondsPerHour, kSecondsPerDay, 40 * kSecondsPerDay, -kSecondsPerHour, -2 * kSecondsPerDay};
 constexpr std::array kTexts{"a", " ", "Nguyễn Thị Ánh", "{0}%s\"\\", "\n\t", "🂡★", "\xff\xc3", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+
+/// Remote switches that open roads which the defaults and the example configuration keep shut.
+constexpr std::pair<std::string_view, bool> kRareSwitches[] = {
+    {"function_unlock_all_room", false},           {"function_time_bonus_enable", false},
+    {"function_ads_show_exit_game_enable", true},  {"function_rating_in_app_review_enable", true},
+    {"function_auto_sign_in_game_service", true},
+};
+
+std::string withRareSwitches(const std::string& remoteConfig, Dice& dice) {
+    JsonObject values(JsonHelper::parseStringToJson(remoteConfig));
+    for (const auto& [key, value] : kRareSwitches) {
+        if (dice.chance(70)) values.add(key, value);
+    }
+    return values.toString();
+}
 
 }  // namespace
 
@@ -35,6 +54,7 @@ DriverOptions optionsFor(std::uint32_t seed, const std::string& remoteConfig, co
                           .seed = seed,
                           .offline = dice.chance(10)};
     options.time += std::floor(dice.upTo(kSecondsPerDay));
+    if (seed % 3 == 0) options.desktop.remoteConfig = withRareSwitches(options.desktop.remoteConfig, dice);
     return options;
 }
 
@@ -106,6 +126,11 @@ void Monkey::doAnything() {
 }
 
 void Monkey::playOn() {
+    if (dice_.chance(30) && player::tapFirstOf(game(), {"ButtonVideo", "ButtonViewAds", "ButtonFreeGold"})) {
+        game().wait(0.2);
+        player::tapFirstOf(game(), {"ButtonYes"});
+        return game().wait(dice_.upTo(2 * kVideoSeconds));
+    }
     const bool tapped =
         player::tapFirstOf(game(), {"ButtonDone", "ButtonAutoVask", "ButtonReceive", "ButtonGetGold", "ButtonOpen",
                                     "ButtonGet", "ButtonClaim", "ButtonBuy", "ButtonSave", "ButtonOk", "ButtonUnlock",
@@ -164,6 +189,7 @@ void Monkey::pressBack() {
 }
 
 void Monkey::type() {
+    player::tapFirstOf(game(), {"TextFieldName", "ButtonEdit"});
     if (dice_.chance(30)) return game().press(dice_.chance(80) ? Key::Backspace : Key::Enter);
     game().type(dice_.oneOf(kTexts));
 }

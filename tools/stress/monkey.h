@@ -6,7 +6,7 @@
 namespace tresk::stress {
 
 /// A seed's device: the four pairings of demo services and remote configuration take turns, and the screen's shape,
-/// the time of day and the network vary.
+/// the time of day and the network vary. Every third seed also throws some rarely used remote switches.
 DriverOptions optionsFor(std::uint32_t seed, const std::string& remoteConfig, const std::filesystem::path& dataDir);
 
 /// Does anything at any moment, with just enough sense to get deep into the game. Now and then it stops to check
