@@ -39,12 +39,14 @@ void LobbyInfoUserBoard::onEnter() {
     messages.registerHandleMessage(this, MessageID::ChangeAvatarReply,
                                    [this](const JsonValue& reply) { onChangeUserAvatar(reply); });
     NotificationManager& events = NotificationManager::getInstance();
+    events.registerNotification(this, EventID::MoneyChanged, [this] { showGold(); });
     events.registerNotification(this, EventID::SignedIn, [this] { showSignedIn(true); });
     events.registerNotification(this, EventID::SignedOut, [this] { showSignedIn(false); });
 }
 
 void LobbyInfoUserBoard::onExit() {
     InterfacePopupBoard::onExit();
+    NotificationManager::unregisterNotification(this, EventID::MoneyChanged);
     NotificationManager::unregisterNotification(this, EventID::SignedIn);
     NotificationManager::unregisterNotification(this, EventID::SignedOut);
     MessageHandler::unregisterHandleMessage(this);
@@ -67,9 +69,13 @@ void LobbyInfoUserBoard::initValue(std::string name) {
     find<Text>("TextUsername")->setText(std::move(name));
     showAvatar();
     showRecord();
-    find<Text>("LabelMoney")->setText(GameUtils::MoneyFormat(user.getMoney(), "$"));
+    showGold();
     find<Text>("LabelLevel")->setText(fmt::format("Lv. {}", user.getLevel()));
     if (CallToOtherLanguage::havePlayGameService()) showSignedIn(CallToOtherLanguage::isPlayGameServiceSignedIn());
+}
+
+void LobbyInfoUserBoard::showGold() {
+    find<Text>("LabelMoney")->setText(GameUtils::MoneyFormat(UserData::getInstance().getMoney(), "$"));
 }
 
 void LobbyInfoUserBoard::showRecord() {

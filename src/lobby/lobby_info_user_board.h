@@ -19,6 +19,7 @@ public:
     void initValue(std::string name);
 
 private:
+    void showGold();
     void showRecord();
     void showAvatar();
     void showSignedIn(bool signedIn);

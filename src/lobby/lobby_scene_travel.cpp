@@ -55,6 +55,8 @@ void LobbyScene::onTicket(const JsonValue& reply) {
 void LobbyScene::onJoinGame(const JsonValue& reply) {
     const int result = getInt(reply, "result", 0);
     if (result == kGranted) {
+        // A reward that is left waiting under the ticket has been paid, and the table must know of that gold.
+        if (findPopup<InterfacePopupBoard>(BoardID::RewardPopup)) MessageSender::requestUserData();
         SceneManager::getInstance().openScene(SceneID::Table, readFlight(reply));
     } else if (result == kNotEnoughGold) {
         showJackpotMinimum(reply);

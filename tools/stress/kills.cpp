@@ -34,10 +34,10 @@ constexpr std::string_view kAnyFrame = "any frame";
 
 /// What must be written in the same frame as the gold, or a kill in between would leave the dealing half done.
 const std::map<std::string_view, std::string_view> kReceipts = {
-    {"cities bought", "list_purchased_cities"},          {"tables bought", "list_purchased_tables"},
-    {"log-in bonuses", "last_login"},      {"hourly bonuses", "hourly_next_time"},
-    {"video gold", "list_watched_videos"}, {"ladder steps", "video_reward_user_data"},
-    {Device::kMatches, "has_saved_match"}, {"letters claimed", "mailbox_checked"},
+    {"cities bought", "list_purchased_cities"}, {"tables bought", "list_purchased_tables"},
+    {"log-in bonuses", "last_login"},           {"hourly bonuses", "hourly_next_time"},
+    {"video gold", "list_watched_videos"},      {"ladder steps", "video_reward_user_data"},
+    {Device::kMatches, "has_saved_match"},      {"letters claimed", "mailbox_checked"},
 };
 
 /// The values by their keys, and the files as "file NAME".

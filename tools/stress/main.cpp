@@ -23,12 +23,24 @@ int main(int argc, char** argv) {
     constexpr const char* kProgramName = "tresk-stress";
 
     Subcommand subcommands[] = {
-        {"monkey", "Random input, checking the gold, the way to the lobby, resources and leaks", "--events",
-         "Events for each seed", stress::runMonkey, {.count = 1'000'000, .batch = 5000}},
-        {"kills", "SIGKILL during play, purchases and claims, checking what the next start finds", "--kills",
-         "Kills for each seed", stress::runKills, {.count = 500, .batch = 10}},
-        {"soak", "Match after match with trips to the lobby, checking live objects and memory", "--matches",
-         "Matches for each visit to a table", stress::runSoak, {.count = 1000, .batch = 10}},
+        {"monkey",
+         "Random input, checking the gold, the way to the lobby, resources and leaks",
+         "--events",
+         "Events for each seed",
+         stress::runMonkey,
+         {.count = 1'000'000, .batch = 5000}},
+        {"kills",
+         "SIGKILL during play, purchases and claims, checking what the next start finds",
+         "--kills",
+         "Kills for each seed",
+         stress::runKills,
+         {.count = 500, .batch = 10}},
+        {"soak",
+         "Match after match with trips to the lobby, checking live objects and memory",
+         "--matches",
+         "Matches for each visit to a table",
+         stress::runSoak,
+         {.count = 1000, .batch = 10}},
     };
 
     CLI::App commandLine("Treats Tresk roughly on a virtual clock, and fails when it finds a fault.", kProgramName);

@@ -24,14 +24,21 @@ constexpr double kVideoSeconds = 4.5;
 
 constexpr std::array<Size, 3> kScreens{{{1280, 720}, {1024, 768}, {2400, 1080}}};
 constexpr std::array kPurses{0.0, 999.0, 1000.0, 30'000.0, 2e6, 5e7, 5e7, 3e9, 3e9, 1e12, kMaxMoney};
-constexpr std::array<double, 8> kClockJumps{
-    30, 600, kSecondsPerHour, kSecondsPerHour, kSecondsPerDay, 40 * kSecondsPerDay, -kSecondsPerHour, -2 * kSecondsPerDay};
-constexpr std::array kTexts{"a", " ", "Nguyễn Thị Ánh", "{0}%s\"\\", "\n\t", "🂡★", "\xff\xc3", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array<double, 8> kClockJumps{30,
+                                            600,
+                                            kSecondsPerHour,
+                                            kSecondsPerHour,
+                                            kSecondsPerDay,
+                                            40 * kSecondsPerDay,
+                                            -kSecondsPerHour,
+                                            -2 * kSecondsPerDay};
+constexpr std::array kTexts{"a",    " ",  "Nguyễn Thị Ánh", "{0}%s\"\\",
+                            "\n\t", "🂡★", "\xff\xc3",       "WWWWWWWWWWWWWWWWWWWWWWWW"};
 
 /// Remote switches that open roads which the defaults and the example configuration keep shut.
 constexpr std::pair<std::string_view, bool> kRareSwitches[] = {
-    {"function_unlock_all_room", false},           {"function_time_bonus_enable", false},
-    {"function_ads_show_exit_game_enable", true},  {"function_rating_in_app_review_enable", true},
+    {"function_unlock_all_room", false},          {"function_time_bonus_enable", false},
+    {"function_ads_show_exit_game_enable", true}, {"function_rating_in_app_review_enable", true},
     {"function_auto_sign_in_game_service", true},
 };
 
@@ -131,10 +138,9 @@ void Monkey::playOn() {
         player::tapFirstOf(game(), {"ButtonYes"});
         return game().wait(dice_.upTo(2 * kVideoSeconds));
     }
-    const bool tapped =
-        player::tapFirstOf(game(), {"ButtonDone", "ButtonAutoVask", "ButtonReceive", "ButtonGetGold", "ButtonOpen",
-                                    "ButtonGet", "ButtonClaim", "ButtonBuy", "ButtonSave", "ButtonOk", "ButtonUnlock",
-                                    "ButtonFlightNow", "ButtonContinue"});
+    const bool tapped = player::tapFirstOf(game(), {"ButtonDone", "ButtonAutoVask", "ButtonReceive", "ButtonGetGold",
+                                                    "ButtonOpen", "ButtonGet", "ButtonClaim", "ButtonBuy", "ButtonSave",
+                                                    "ButtonOk", "ButtonUnlock", "ButtonFlightNow", "ButtonContinue"});
     if (!tapped) tapNode();
 }
 

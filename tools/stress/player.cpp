@@ -26,10 +26,9 @@ void stepTowardsLobby(Device& device) {
     Driver& game = device.game();
     // At a table the only question is whether to leave it; in the lobby, one is whether to leave the game.
     const bool atTable = device.isIn(SceneID::Table) && !game.findVisible("ButtonExit");
-    const bool tapped = tapFirstOf(
-        game, {"DemoClose", atTable ? "ButtonYes" : "ButtonNo", "ButtonQuit", "ButtonOk", "ButtonOK", "ButtonReceive",
-               "ButtonGetGold", "ButtonOpen", "ButtonClose", "ButtonLater", "ButtonCloseState", "ButtonDone",
-               "ButtonAutoVask"});
+    const bool tapped = tapFirstOf(game, {"DemoClose", atTable ? "ButtonYes" : "ButtonNo", "ButtonQuit", "ButtonOk",
+                                          "ButtonOK", "ButtonReceive", "ButtonGetGold", "ButtonOpen", "ButtonClose",
+                                          "ButtonLater", "ButtonCloseState", "ButtonDone", "ButtonAutoVask"});
     if (!tapped && showsPopup(game)) game.press(Key::Back);
 }
 

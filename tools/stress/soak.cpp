@@ -59,7 +59,9 @@ void visitTable(Device& device, std::string_view city, const std::function<bool(
     Driver& game = device.game();
     player::persist(
         game, "to sit down", [&] { return device.isIn(SceneID::Table); },
-        [&] { player::tapFirstOf(game, {"ButtonFlightNow", "ButtonUnlock", city}); });
+        [&] {
+            player::tapFirstOf(game, {"ButtonFlightNow", "ButtonUnlock", city});
+        });
     while (!hasPlayedEnough()) {
         player::persist(
             game, "to play a match", [&, before = matches()] { return matches() > before; },
@@ -109,9 +111,11 @@ bool runSoak(const Plan& plan) {
             MessageSender::requestUserData();
             browseLobby(device);
             const std::int64_t goal = std::min<std::int64_t>(matches() + plan.batch, plan.count);
-            visitTable(device, kCities[samples.size() % kCities.size()], [&] { return matches() >= goal; }, matches);
+            visitTable(
+                device, kCities[samples.size() % kCities.size()], [&] { return matches() >= goal; }, matches);
             const Sample& sample = samples.emplace_back(takeSample(matches()));
-            if (plan.trace) fmt::print("{} matches: {} objects, heap {}\n", sample.matches, sample.objects, sample.heap);
+            if (plan.trace)
+                fmt::print("{} matches: {} objects, heap {}\n", sample.matches, sample.objects, sample.heap);
         }
         device.quit();
         tally.print();

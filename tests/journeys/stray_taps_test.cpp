@@ -1,0 +1,33 @@
+#include "core/time.h"
+#include "tests/journeys/table_visit.h"
+
+namespace tresk {
+namespace {
+
+/// Taps that land in the moment between an earlier tap and what it opens.
+using StrayTaps = TableVisit;
+
+TEST_F(StrayTaps, ARewardLeftUnderTheTicketIsCountedAtTheTable) {
+    launchToLobby();
+    game().moveClock(kSecondsPerHour);
+    wait(1.5);
+    const double before = storedGold();
+    tap("PanelRoom2");
+    tap(waitFor("ButtonHourlyBonus"));
+    tap("ButtonFlightNow");
+    waitForScene(SceneID::Table);
+    wait(1.5);
+    ASSERT_GT(storedGold(), before);
+    expectSeatShowsStoredGold();
+}
+
+TEST_F(StrayTaps, TheProfileFollowsGoldThatArrivesAfterItHasOpened) {
+    launchToLobby();
+    tap("PanelInfoUser");
+    waitFor("LabelMoney");
+    setGold(1234);
+    EXPECT_EQ(textOf("LabelMoney"), "$1.234");
+}
+
+}  // namespace
+}  // namespace tresk
