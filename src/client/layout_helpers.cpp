@@ -27,10 +27,11 @@ void setTexts(Node& root, std::initializer_list<std::pair<std::string_view, Text
     }
 }
 
-void onButtonClick(Widget* button, std::function<void()> action) {
-    button->onClick([action = std::move(action)] {
-        playSound(SoundEvent::ButtonClick);
+void onButtonClick(Widget* button, std::function<void()> action, ClickSound order) {
+    button->onClick([action = std::move(action), order] {
+        if (order == ClickSound::BeforeAction) playSound(SoundEvent::ButtonClick);
         action();
+        if (order == ClickSound::AfterAction) playSound(SoundEvent::ButtonClick);
     });
 }
 

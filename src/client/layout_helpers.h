@@ -12,14 +12,18 @@
 /// What screens do with the widgets of their layout files.
 namespace tresk {
 
+/// For a button that the code has switched off.
+inline constexpr Color kGreyedOutTint{100, 100, 100};
+
 /// Loads the layout and moves its root widget to `parent`, at kContentZOrder.
 Widget* addLayoutRoot(Node& parent, const std::string& layoutPath, std::string_view rootName = "Root");
 /// Sets the text of a button's "Label".
 void setCaption(Node& button, std::string caption);
 /// Gives each named descendant its text in the current language: a label itself, anything else through its "Label".
 void setTexts(Node& root, std::initializer_list<std::pair<std::string_view, TextId>> texts);
-/// A click plays the button sound and then runs the action.
-void onButtonClick(Widget* button, std::function<void()> action);
+enum class ClickSound { BeforeAction, AfterAction };
+/// A click plays the button sound and runs the action.
+void onButtonClick(Widget* button, std::function<void()> action, ClickSound order = ClickSound::BeforeAction);
 /// Shows the root's "PanelEventBackground", and loops the layout's timeline, only while a seasonal event is on.
 void checkAndEnableEventDecorLayer(Node& root, const std::string& layoutPath);
 

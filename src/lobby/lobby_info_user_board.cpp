@@ -21,6 +21,7 @@ bool LobbyInfoUserBoard::init() {
     onButtonClick(find<Widget>("ButtonSignIn"), CallToOtherLanguage::signinPlayGameService);
     onButtonClick(find<Widget>("ButtonSignOut"), CallToOtherLanguage::signoutPlayGameService);
     onButtonClick(find<Widget>("ButtonClose"), [this] { close(); });
+    onButtonClick(find<Widget>("ButtonConfirm"), [this] { close(); });
 
     if (!CallToOtherLanguage::havePlayGameService()) {
         Node* signIn = find("LayoutPlayGameService");
@@ -68,6 +69,8 @@ void LobbyInfoUserBoard::initValue(std::string name) {
     const UserData& user = UserData::getInstance();
     find<Text>("TextUsername")->setText(std::move(name));
     showAvatar();
+    find<Widget>("ButtonConfirm")->setEnabled(false);
+    find("ButtonConfirm")->setColor(kGreyedOutTint);
     showRecord();
     showGold();
     find<Text>("LabelLevel")->setText(fmt::format("Lv. {}", user.getLevel()));

@@ -17,6 +17,9 @@
 namespace tresk {
 namespace {
 
+constexpr float kSelectDelay = 0.1f;
+constexpr int kSelectTag = 1;
+
 constexpr std::array kShakeOffsets = {3.75f, -3.f, 2.25f, -1.5f, 0.75f, 0.f};
 constexpr float kShakeStepSeconds = 0.075f;
 
@@ -64,8 +67,7 @@ LobbyPlace::LobbyPlace(Node& lobby, Widget& layout)
     unlockedPanel_->setVisible(false);
     lockedPanel_->setVisible(false);
 
-    layout_.onTouch([this](TouchPhase phase) { onTouch(phase); });
-    unlockedPanel_->find<Widget>("ButtonAction")->onClick([this] { onTouch(TouchPhase::Ended); });
+    unlockedPanel_->find<Widget>("ButtonAction")->onClick([this] { touchEnd(); });
     onButtonClick(lockedPanel_->find<Widget>("ButtonUnlock"),
                   [this] { MessageSender::requestUnlockCity(static_cast<int>(id_)); });
     NotificationManager::getInstance().registerNotification(this, EventID::LanguageChanged,
@@ -110,8 +112,19 @@ void LobbyPlace::reopenTicket() {
                         easeCubicIn(rotateYTo(kLandingSeconds, 360)), call([this] { spreadGlow(); })));
 }
 
-void LobbyPlace::onTouch(TouchPhase phase) {
-    animatePress(layout_, phase, [this] { select(); });
+void LobbyPlace::touchBegin() {
+    animatePress(layout_, TouchPhase::Began);
+}
+
+void LobbyPlace::touchEnd() {
+    playActionTouchEnd();
+    // A burst of taps asks for one ticket.
+    layout_.stopAction(kSelectTag);
+    layout_.run(sequence(delay(kSelectDelay), call([this] { select(); })), kSelectTag);
+}
+
+void LobbyPlace::playActionTouchEnd() {
+    animatePress(layout_, TouchPhase::Cancelled);
 }
 
 void LobbyPlace::select() {

@@ -34,11 +34,16 @@ public:
     /// Celebrates the purchase and makes this the selected city.
     void reopenTicket();
 
+    bool checkTouchCity(const Widget& layout) const { return &layout == &layout_; }
+    void touchBegin();
+    /// Selects the city once the panel has sprung back.
+    void touchEnd();
+    void playActionTouchEnd();
+
     const std::string& getName() const { return name_; }
     std::int64_t getPrice() const { return price_; }
 
 private:
-    void onTouch(TouchPhase phase);
     void select();
     void playActionVibration();
     void spreadGlow();

@@ -56,6 +56,7 @@ private:
     // Buttons: lobby_scene_buttons.cpp
     void initButtons();
     void showOptionalButtons();
+    void onTouchLayoutPlaceListener(const Widget& panel, TouchPhase phase);
     void showPromotions();
     void promote(Widget& button, const GameCenterData& game);
     void updateGameCenterNotify();

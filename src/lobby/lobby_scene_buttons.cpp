@@ -22,11 +22,12 @@ namespace tresk {
 
 void LobbyScene::initButtons() {
     const auto wire = [this](std::string_view name, std::function<void()> action) {
-        onButtonClick(root_->find<Widget>(name), std::move(action));
+        onButtonClick(root_->find<Widget>(name), std::move(action), ClickSound::AfterAction);
     };
     wire("ButtonSetting", [this] { openSettings(); });
     wire("ButtonRating", GameUtils::rateInStore);
     wire("ButtonFreeGold", [] { offerVideoForGold(); });
+    wire("ButtonHelp", [] {});
     wire("ButtonShop", [this] { openShopTable(); });
     wire("ButtonLeaderboard", [this] { openLeaderboard(); });
     wire("ButtonMail", MessageSender::requestMailbox);
@@ -53,6 +54,15 @@ void LobbyScene::showOptionalButtons() {
     if (!leaderboard->isVisible()) rating->setPosition(leaderboard->getPosition());
 }
 
+void LobbyScene::onTouchLayoutPlaceListener(const Widget& panel, TouchPhase phase) {
+    for (const RefPtr<LobbyPlace>& place : places_) {
+        if (!place->checkTouchCity(panel)) continue;
+        if (phase == TouchPhase::Began) place->touchBegin();
+        if (phase == TouchPhase::Ended) place->touchEnd();
+        if (phase == TouchPhase::Cancelled) place->playActionTouchEnd();
+    }
+}
+
 void LobbyScene::showPromotions() {
     GameCenterPopup::loadItemsData();
     updateGameCenterNotify();
@@ -66,10 +76,11 @@ void LobbyScene::promote(Widget& button, const GameCenterData& game) {
     game.showIcon(*button.find<Sprite>("SpriteGame"), button.getContentSize());
     button.setName(game.packageId);
     button.setVisible(true);
-    onButtonClick(&button, [package = game.packageId] {
+    const auto openApp = [package = game.packageId] {
         GameCenterPopup::getGameCenterData(package).openInStore();
         Firebase::logOpenApp(package);
-    });
+    };
+    onButtonClick(&button, openApp, ClickSound::AfterAction);
 }
 
 void LobbyScene::updateGameCenterNotify() {

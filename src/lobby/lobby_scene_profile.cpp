@@ -126,13 +126,14 @@ void LobbyScene::showLevel(const JsonValue& reply) {
 }
 
 void LobbyScene::showCities(const JsonValue& reply) {
-    // A panel's handlers point to its place, so no panel may stay on show when its place goes.
+    // A panel's buttons point to its place, so no panel may stay on show when its place goes.
     for (const auto& [id, name] : kCityPanels) root_->find(name)->setVisible(false);
     places_.clear();
     for (const JsonValue& city : getArray(reply, "list_cities")) {
         const auto id = static_cast<CityType>(getInt(city, "city_id", 0));
         if (!kCityPanels.contains(id)) continue;
         auto* panel = root_->find<Widget>(kCityPanels.at(id));
+        panel->onTouch([this, panel](TouchPhase phase) { onTouchLayoutPlaceListener(*panel, phase); });
         unfold(*panel, places_.size());
         places_.push_back(create<LobbyPlace>(*this, *panel));
         places_.back()->initValue(id, static_cast<LobbyPlace::State>(getInt(city, "city_status", 0)),

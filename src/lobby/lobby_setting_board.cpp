@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kBuiltInPrivacyUrl = TRESK_PRIVACY_URL;
 constexpr float kButtonGap = 10;
-constexpr Color kDisabledTint{100, 100, 100};
 /// The flash is this much larger than the screen, so that no edge shows.
 constexpr float kFlashOverlap = 5;
 
@@ -29,12 +28,12 @@ void openPrivacyPolicy() {
     openUrl(RemoteConfig::getString("function_privacy_policy_link", fallback));
 }
 
-void switchEffects(bool on) {
+void selectSoundEffect(bool on) {
     UserData& user = UserData::getInstance();
     if (user.getSoundEffect() != on) user.setSoundEffect(on);
 }
 
-void switchMusic(bool on) {
+void selectSoundBackground(bool on) {
     UserData& user = UserData::getInstance();
     if (user.getSoundBackground() == on) return;
     user.setSoundBackground(on);
@@ -70,10 +69,10 @@ void spreadEvenly(Node& row) {
 bool LobbySettingBoard::init() {
     if (!loadContent("ui/Common/LobbySettingBoard.csb")) return false;
     wireButtons();
-    vietnameseBox_ = wireCheckBox("CheckBoxLanguageVN", [this](bool) { selectLanguage(Language::Vietnamese); });
-    englishBox_ = wireCheckBox("CheckBoxLanguageEN", [this](bool) { selectLanguage(Language::English); });
-    effectsBox_ = wireCheckBox("CheckBoxSoundEffect", switchEffects);
-    musicBox_ = wireCheckBox("CheckBoxSoundBackground", switchMusic);
+    vietnameseBox_ = wireCheckBox("CheckBoxLanguageVN", [this](bool) { notifyChangeLanguage(Language::Vietnamese); });
+    englishBox_ = wireCheckBox("CheckBoxLanguageEN", [this](bool) { notifyChangeLanguage(Language::English); });
+    effectsBox_ = wireCheckBox("CheckBoxSoundEffect", selectSoundEffect);
+    musicBox_ = wireCheckBox("CheckBoxSoundBackground", selectSoundBackground);
     showSettings();
     changeLanguage(TextManager::getInstance().getLanguageType());
     return true;
@@ -83,7 +82,7 @@ void LobbySettingBoard::initValue(Origin origin) {
     showSettings();
     auto* exit = find<Widget>("ButtonExit");
     exit->setEnabled(origin == Origin::Lobby);
-    exit->setColor(origin == Origin::Lobby ? kWhite : kDisabledTint);
+    exit->setColor(origin == Origin::Lobby ? kWhite : kGreyedOutTint);
 }
 
 void LobbySettingBoard::changeLanguage(Language) {
@@ -140,7 +139,7 @@ void LobbySettingBoard::showSettings() {
     musicBox_->setSelected(UserData::getInstance().getSoundBackground());
 }
 
-void LobbySettingBoard::selectLanguage(Language language) {
+void LobbySettingBoard::notifyChangeLanguage(Language language) {
     if (language == TextManager::getInstance().getLanguageType()) return;
     TextManager::getInstance().setLanguageType(language);
     NotificationManager::getInstance().postNotification(EventID::LanguageChanged, language);

@@ -14,10 +14,7 @@ namespace tresk {
 bool LobbyShopTableBoard::init() {
     if (!loadContent("ui/Common/LobbyShopTableBoard.csb")) return false;
     onButtonClick(find<Widget>("ButtonClose"), [this] { close(); });
-    find<ListView>("ListViewContent")->onItemSelected([this](int index) {
-        playSound(SoundEvent::ButtonClick);
-        rows_[index]->select();
-    });
+    find<ListView>("ListViewContent")->onItemSelected([this](int index) { selectedItemListViewEvent(index); });
     changeLanguage(TextManager::getInstance().getLanguageType());
     return true;
 }
@@ -48,6 +45,11 @@ void LobbyShopTableBoard::initValue(const JsonValue& tables) {
     LobbyTableNew::setListTable(rows_);
     const int selectedId = UserData::getInstance().getIdTableSelected();
     if (LobbyTableNew* row = LobbyTableNew::getLobbyTableByID(selectedId)) row->unlock();
+}
+
+void LobbyShopTableBoard::selectedItemListViewEvent(int index) {
+    playSound(SoundEvent::ButtonClick);
+    rows_[index]->select();
 }
 
 }  // namespace tresk

@@ -18,6 +18,8 @@ public:
     void initValue(const JsonValue& tables);
 
 private:
+    void selectedItemListViewEvent(int index);
+
     WeakPtr<LobbyScene> lobby_;
     LobbyTableNew::List rows_;
 };

@@ -20,17 +20,15 @@ namespace {
 constexpr Color kLockedTint{170, 170, 170};
 constexpr float kQuestionExtraWidth = 40;
 
-LobbyTableNew::List s_listTable;
-
 }  // namespace
 
 void LobbyTableNew::setListTable(List rows) {
-    s_listTable = std::move(rows);
+    _listTable = std::move(rows);
 }
 
 LobbyTableNew* LobbyTableNew::getLobbyTableByID(int id) {
-    const auto found = std::ranges::find(s_listTable, id, [](const auto& row) { return row->id_; });
-    return found == s_listTable.end() ? nullptr : found->get();
+    const auto found = std::ranges::find(_listTable, id, [](const auto& row) { return row->id_; });
+    return found == _listTable.end() ? nullptr : found->get();
 }
 
 std::string LobbyTableNew::miniatureOf(int id) {
@@ -95,7 +93,7 @@ void LobbyTableNew::select() {
 void LobbyTableNew::unlock() {
     if (state_ != State::Owned) return;
     if (lobby_) lobby_->setLobbyTableSelected(this);
-    for (const auto& row : s_listTable) {
+    for (const auto& row : _listTable) {
         if (row->state_ == State::Selected) row->setState(State::Owned);
     }
     setState(State::Selected);

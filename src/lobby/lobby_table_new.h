@@ -42,6 +42,8 @@ private:
     bool isAffordable() const;
     void offer();
 
+    static inline List _listTable;
+
     WeakPtr<LobbyScene> lobby_;
     RefPtr<Node> layout_;
     int id_ = 0;

@@ -62,9 +62,8 @@ void DailyBonusPopup::show(Node& parent) {
 }
 
 void DailyBonusPopup::onButtonTouch(TouchPhase phase) {
-    if (taken_) return;
     if (phase == TouchPhase::Began) playSound(SoundEvent::ButtonClick);
-    if (phase != TouchPhase::Ended) return;
+    if (phase != TouchPhase::Ended || taken_) return;
     taken_ = true;
     run(sequence(delay(kReceiveDelay), call([this] { receive(); })));
 }
@@ -74,6 +73,10 @@ void DailyBonusPopup::receive() {
         onReceive_(money_, bonus_);
         playSound(SoundEvent::Reward);
     }
+    hide();
+}
+
+void DailyBonusPopup::hide() {
     root_->run(sequence(easeBackIn(scaleTo(kPopSeconds, 0)), call([this] { removeFromParent(); })));
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void onButtonTouch(TouchPhase phase);
     void receive();
+    void hide();
 
     Callback onReceive_;
     double money_ = 0;

@@ -9,16 +9,16 @@
 namespace tresk {
 namespace {
 
-GameCenterData::Status statusOf(const GameCenterData& game) {
+GameCenterData::Status statusOf(const GameCenterData& game, std::string_view ownPackage) {
     using enum GameCenterData::Status;
     if (GameUtils::getCurrentTime() < game.releaseTime) return ComingSoon;
-    if (game.packageId == CallToOtherLanguage::getMyPackageName()) return ThisApp;
+    if (game.packageId == ownPackage) return ThisApp;
     return CallToOtherLanguage::isPackageInstalled(game.packageId) ? Installed : CanInstall;
 }
 
 }  // namespace
 
-GameCenterData GameCenterData::fromJson(const JsonValue& game) {
+GameCenterData GameCenterData::fromJson(const JsonValue& game, std::string_view ownPackage) {
     using namespace JsonHelper;
     const TextManager& texts = TextManager::getInstance();
     GameCenterData data{.name = texts.getTextByJson(getValue(game, "nn")),
@@ -29,7 +29,7 @@ GameCenterData GameCenterData::fromJson(const JsonValue& game) {
                         .releaseTime = getLong(game, "rt", 0),
                         .hl = getInt(game, "hl", 0),
                         .storeLink = getString(game, "l")};
-    data.status = statusOf(data);
+    data.status = statusOf(data, ownPackage);
     return data;
 }
 

@@ -17,7 +17,7 @@ struct GameCenterData {
     enum class Status { CanInstall = 0, ComingSoon = 1, Installed = 2, ThisApp = 3 };
 
     /// Reads an element of the list's "games", in the current language, and asks the device for the status.
-    static GameCenterData fromJson(const JsonValue& game);
+    static GameCenterData fromJson(const JsonValue& game, std::string_view ownPackage);
 
     /// Fills `size` with the icon, or with the default one until it has arrived or when there is none.
     void showIcon(Sprite& sprite, Size size) const;

@@ -61,10 +61,10 @@ void GameCenterItem::showStatus() {
     label->setColor(look.labelColor);
     layout_->find("ImageIconNew")->setVisible(look.isNew);
 
-    auto* wholeCell = layout_->find<Button>("ButtonListView");
-    wholeCell->setTouchEnabled(look.enabled);
     if (!look.enabled) return;
-    for (Button* target : {button, wholeCell}) onButtonClick(target, [this] { callback_(data_); });
+    for (Button* target : {button, layout_->find<Button>("ButtonListView")}) {
+        onButtonClick(target, [this] { callback_(data_); });
+    }
 }
 
 }  // namespace tresk

@@ -48,11 +48,12 @@ bool GameCenterPopup::showOn(Node* parent) {
 void GameCenterPopup::loadItemsData() {
     const std::string json = RemoteConfig::getStringData("function_game_center_data", "list_games_data.json");
     if (json.empty()) return;
+    const std::string ownPackage = CallToOtherLanguage::getMyPackageName();
     const JsonValue list = JsonHelper::parseStringToJson(json);
     _versionGameCenter = JsonHelper::getInt(list, "version", 0);
     _listGameItemsData.clear();
     for (const JsonValue& entry : JsonHelper::getArray(list, "games")) {
-        GameCenterData game = GameCenterData::fromJson(entry);
+        GameCenterData game = GameCenterData::fromJson(entry, ownPackage);
         if (!game.name.empty() || !game.packageId.empty()) _listGameItemsData.push_back(std::move(game));
     }
     std::ranges::stable_sort(_listGameItemsData, {}, &GameCenterData::status);

@@ -3,7 +3,6 @@
 #include "client/ad_offers.h"
 #include "client/board_manager.h"
 #include "client/layout_helpers.h"
-#include "client/sound_manager.h"
 #include "core/message_sender.h"
 #include "core/money.h"
 #include "core/text_manager.h"
@@ -18,7 +17,9 @@ namespace {
 
 enum class SaviorType { FreeGold = 0, Video = 1 };
 
-constexpr Color kDisabledTint{100, 100, 100};
+void onViewAdsButtonClick() {
+    offerVideoForGold(VideoOffer::OutOfGoldPopup);
+}
 
 }  // namespace
 
@@ -37,12 +38,9 @@ bool GetMoneyToPlayPopup::init() {
     if (!loadContent("ui/Common/GetMoneyPopup.csb")) return false;
     setCloseOnBack(false);
     setCloseOnTouchOutside(false);
-    onButtonClick(find<Button>("ButtonGetGold"), [this] { takeFreeGold(); });
-    onButtonClick(find<Button>("ButtonClose"), [this] { takeFreeGold(); });
-    find<Button>("ButtonViewAds")->onClick([] {
-        offerVideoForGold(VideoOffer::OutOfGoldPopup);
-        playSound(SoundEvent::ButtonClick);
-    });
+    onButtonClick(find<Button>("ButtonGetGold"), [this] { onGetGoldButtonClick(); });
+    onButtonClick(find<Button>("ButtonClose"), [this] { onGetGoldButtonClick(); });
+    onButtonClick(find<Button>("ButtonViewAds"), onViewAdsButtonClick, ClickSound::AfterAction);
     ladderButton_.emplace(*root_, "ButtonViewAds");
     changeLanguage(TextManager::getInstance().getLanguageType());
     return true;
@@ -66,7 +64,7 @@ void GetMoneyToPlayPopup::setTextOfGetGold(const std::string& amount) {
 void GetMoneyToPlayPopup::setEnableViewAds(bool enabled) {
     auto* button = find<Button>("ButtonViewAds");
     button->setEnabled(enabled);
-    button->setColor(enabled ? kWhite : kDisabledTint);
+    button->setColor(enabled ? kWhite : kGreyedOutTint);
 }
 
 void GetMoneyToPlayPopup::setTextOfViewAds(std::string amount) {
@@ -100,7 +98,7 @@ void GetMoneyToPlayPopup::fillRow(const JsonValue& offer) {
     }
 }
 
-void GetMoneyToPlayPopup::takeFreeGold() {
+void GetMoneyToPlayPopup::onGetGoldButtonClick() {
     // The server pays every request, and the buttons can still be hit while the popup fades.
     if (getState() != State::Open) return;
     MessageSender::requestGoldBonus();

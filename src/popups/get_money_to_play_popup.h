@@ -32,7 +32,7 @@ public:
 
 private:
     void fillRow(const JsonValue& offer);
-    void takeFreeGold();
+    void onGetGoldButtonClick();
 
     std::optional<LadderButton> ladderButton_;
 };

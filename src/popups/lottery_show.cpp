@@ -40,7 +40,7 @@ LotteryShow::LotteryShow(Node& root)
       openButton_(stage_->find<Button>("ButtonOpen")),
       boxPlace_(box_->getPosition()),
       prizePlace_(prize_->getPosition()) {
-    onButtonClick(openButton_, [this] { openBox(); });
+    onButtonClick(openButton_, [this] { playLotteryOpenAnimation(); });
     stage_->find("ImageRays")->run(turnSlowly());
 }
 
@@ -48,7 +48,7 @@ void LotteryShow::changeLanguage() {
     openButton_->find<Text>("LabelText")->setText(text(TextId::LadderOpenBox));
 }
 
-void LotteryShow::play(double prize, std::function<void()> onEnd) {
+void LotteryShow::playLotteryShowAnimation(double prize, std::function<void()> onEnd) {
     onEnd_ = std::move(onEnd);
     openButton_->setVisible(false);
     wrapPrize(prize);
@@ -83,7 +83,7 @@ void LotteryShow::awaitOpening() {
     box_->run(wobble(kWaitingSquashSeconds), kWobbleTag);
 }
 
-void LotteryShow::openBox() {
+void LotteryShow::playLotteryOpenAnimation() {
     openButton_->setVisible(false);
     box_->stopAction(kWobbleTag);
     const Action shake = repeat(sequence(flatten(0.25f), stretch(0.15f)), 3);

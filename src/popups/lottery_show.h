@@ -16,14 +16,14 @@ public:
     LotteryShow& operator=(const LotteryShow&) = delete;
 
     /// `onEnd` runs when the ladder comes back.
-    void play(double prize, std::function<void()> onEnd);
+    void playLotteryShowAnimation(double prize, std::function<void()> onEnd);
     void changeLanguage();
 
 private:
     void wrapPrize(double prize);
     void dropBox();
     void awaitOpening();
-    void openBox();
+    void playLotteryOpenAnimation();
     void revealPrize();
     void finish();
 

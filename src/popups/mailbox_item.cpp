@@ -76,17 +76,33 @@ void MailboxItem::initValue(const JsonValue& letter, Callback onAction) {
     type_ = getString(letter, "mailbox_type");
     kind_ = kKinds.contains(type_) ? kKinds.at(type_) : Kind::Unknown;
     data_ = getString(letter, "mailbox_data");
-    title_ = localized(letter, "mailbox_title");
     fullContent_ = localized(letter, "mailbox_full_content");
 
-    layout_->find<Text>("TextTitle")->setText(title_);
-    layout_->find<Text>("TextContent")->setText(localized(letter, "mailbox_content"));
-    layout_->find<Text>("TextStartAt")->setText(ageText(getDouble(letter, "mailbox_start_at", 0)));
-    layout_->find<Text>("TextEndAt")->setText(expiryText(getDouble(letter, "mailbox_end_at", 0)));
+    setTitle(localized(letter, "mailbox_title"));
+    setContent(localized(letter, "mailbox_content"));
+    setTimeStart(getDouble(letter, "mailbox_start_at", 0));
+    setTimeEnd(getDouble(letter, "mailbox_end_at", 0));
     layout_->find("ImageNotify")->setVisible(isNewLetter(letter));
     initIcon();
     initButtons(std::move(onAction));
     if (kind_ == Kind::Reward) setRewards(getString(letter, "mailbox_rewards"));
+}
+
+void MailboxItem::setTitle(std::string title) {
+    title_ = std::move(title);
+    layout_->find<Text>("TextTitle")->setText(title_);
+}
+
+void MailboxItem::setContent(std::string content) {
+    layout_->find<Text>("TextContent")->setText(std::move(content));
+}
+
+void MailboxItem::setTimeStart(double sentAt) {
+    layout_->find<Text>("TextStartAt")->setText(ageText(sentAt));
+}
+
+void MailboxItem::setTimeEnd(double endsAt) {
+    layout_->find<Text>("TextEndAt")->setText(expiryText(endsAt));
 }
 
 void MailboxItem::initIcon() {
@@ -100,14 +116,16 @@ void MailboxItem::initButtons(Callback onAction) {
     auto* claim = layout_->find<Button>("ButtonClaim");
     claim->setVisible(kind_ == Kind::Reward);
     setCaption(*claim, text(TextId::MailClaim));
-    onButtonClick(claim, [this] { MessageSender::requestClaimMailboxReward(type_, id_); });
+    onButtonClick(
+        claim, [this] { MessageSender::requestClaimMailboxReward(type_, id_); }, ClickSound::AfterAction);
 
     auto* action = layout_->find<Button>("ButtonAction");
     const bool hasAction = kActionLabels.contains(kind_) && (kind_ != Kind::Read || !fullContent_.empty());
     action->setVisible(hasAction);
     if (!hasAction) return;
     setCaption(*action, text(kActionLabels.at(kind_)));
-    onButtonClick(action, [this, onAction = std::move(onAction)] { onAction(*this); });
+    onButtonClick(
+        action, [this, onAction = std::move(onAction)] { onAction(*this); }, ClickSound::AfterAction);
 }
 
 void MailboxItem::setRewards(std::string_view rewardsJson) {

@@ -30,6 +30,10 @@ public:
     Widget* getLayout() const { return layout_.get(); }
 
 private:
+    void setTitle(std::string title);
+    void setContent(std::string content);
+    void setTimeStart(double sentAt);
+    void setTimeEnd(double endsAt);
     void initIcon();
     void initButtons(Callback onAction);
     void setRewards(std::string_view rewardsJson);

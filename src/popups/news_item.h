@@ -24,8 +24,11 @@ struct NewsAd {
     std::string analyticsName;
 };
 
+/// A page of the news, of any kind.
+class NewsItem : public Layout {};
+
 /// A news page that advertises an app.
-class NewsAdsItem : public Layout {
+class NewsAdsItem : public NewsItem {
 public:
     /// `onAction` runs when the page's button is pressed, before the app's store page opens.
     static RefPtr<NewsAdsItem> createNode(const Widget& pageTemplate, const NewsAd& ad, std::function<void()> onAction);

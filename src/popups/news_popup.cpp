@@ -86,8 +86,7 @@ bool NewsPopup::loadNews(const JsonValue& news) {
         const double high = low + JsonHelper::getDouble(entry, "appear_ratio", 1) * kWholeDraw;
         const bool drawn = low <= draw && draw <= high;
         if (const std::optional<NewsAd> ad = drawn ? NewsAd::fromJson(entry) : std::nullopt) {
-            pages_->addPage(NewsAdsItem::createNode(*pageTemplate_, *ad, [this] { close(); }));
-            addDot();
+            addPage(NewsAdsItem::createNode(*pageTemplate_, *ad, [this] { close(); }));
         }
         low = high;
     }
@@ -95,8 +94,11 @@ bool NewsPopup::loadNews(const JsonValue& news) {
     return pages_->getPageCount() > 0;
 }
 
-void NewsPopup::addDot() {
-    const int index = static_cast<int>(indicator_->getChildren().size());
+void NewsPopup::addPage(const RefPtr<NewsItem>& page) {
+    const int index = pages_->getPageCount();
+    page->setTag(index);
+    pages_->addPage(page);
+
     Widget* dot = indicator_->addChild(clone(*dotTemplate_));
     const float width = dot->getContentSize().width;
     dot->setTag(index);

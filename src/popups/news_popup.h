@@ -9,6 +9,8 @@ class PageView;
 
 namespace tresk {
 
+class NewsItem;
+
 /// An advertisement for another of the maker's apps, drawn by chance from the news data. It cannot be dismissed until
 /// its close button has appeared.
 class NewsPopup : public InterfacePopupBoard {
@@ -24,7 +26,8 @@ public:
     bool loadNews(const JsonValue& news);
 
 private:
-    void addDot();
+    /// With its dot.
+    void addPage(const RefPtr<NewsItem>& page);
     void updateIndicator();
     void setDismissable(bool dismissable);
 

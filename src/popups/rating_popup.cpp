@@ -66,11 +66,12 @@ bool RatingPopup::init() {
 
     auto* submitButton = find<Button>("ButtonSubmit");
     setCaption(*submitButton, text(TextId::RatingSubmit));
-    onButtonClick(submitButton, [this] { submit(); });
+    onButtonClick(submitButton, [this] { onSubmitButtonClick(); });
     auto* laterButton = find<Button>("ButtonLater");
     setCaption(*laterButton, text(TextId::RatingLater));
-    onButtonClick(laterButton, [this] { postpone(); });
+    onButtonClick(laterButton, [this] { onLaterButtonClick(); });
     initStars();
+    startAnimationStar();
     return true;
 }
 
@@ -79,10 +80,20 @@ void RatingPopup::initStars() {
         const int count = index + 1;
         Widget* star = stars_[index] = find<Widget>(fmt::format("Star{}", count));
         star->setTag(count);
-        star->onClick([this, count] { chooseStars(count); });
+        star->onClick([this, count] { onStarImageViewClick(count); });
+        star->find("SpriteFill")->setOpacity(0);
+    }
+}
+
+void RatingPopup::startAnimationStar() {
+    for (int index = 0; index < kStars; ++index) stars_[index]->find("SpriteFill")->run(hint(index));
+}
+
+void RatingPopup::stopAnimationStar() {
+    for (Widget* star : stars_) {
         Node* fill = star->find("SpriteFill");
-        fill->setOpacity(0);
-        fill->run(hint(index));
+        fill->stopAllActions();
+        fill->setScale(kFillScale);
     }
 }
 
@@ -102,18 +113,14 @@ void RatingPopup::setConditionOpen(std::string condition) {
     Firebase::logOpenRatingPopup(ratingState_, condition_);
 }
 
-void RatingPopup::chooseStars(int count) {
-    selectedStars_ = count;
+void RatingPopup::onStarImageViewClick(int count) {
+    stopAnimationStar();
     find("ButtonSubmit")->run(pulse());
-    for (Widget* star : stars_) {
-        Node* fill = star->find("SpriteFill");
-        fill->stopAllActions();
-        fill->setScale(kFillScale);
-        fill->setOpacity(star->getTag() <= count ? 255 : 0);
-    }
+    selectedStars_ = count;
+    for (Widget* star : stars_) star->find("SpriteFill")->setOpacity(star->getTag() <= count ? 255 : 0);
 }
 
-void RatingPopup::submit() {
+void RatingPopup::onSubmitButtonClick() {
     if (getState() == State::Closed) return;
     if (selectedStars_ == 0) {
         for (Widget* star : stars_) {
@@ -127,7 +134,7 @@ void RatingPopup::submit() {
     Firebase::logClickButtonRatingPopup(ratingState_, condition_, selectedStars_, "Submit", kAnalyticsName);
 }
 
-void RatingPopup::postpone() {
+void RatingPopup::onLaterButtonClick() {
     if (getState() == State::Closed) return;
     close();
     Firebase::logClickButtonRatingPopup(ratingState_, condition_, selectedStars_, "Later", kAnalyticsName);

@@ -32,9 +32,12 @@ private:
     static constexpr int kStars = 5;
 
     void initStars();
-    void chooseStars(int count);
-    void submit();
-    void postpone();
+    /// The hint: the stars light up one after another, and go out again.
+    void startAnimationStar();
+    void stopAnimationStar();
+    void onStarImageViewClick(int count);
+    void onSubmitButtonClick();
+    void onLaterButtonClick();
     void onSubmitResponse(const JsonValue& reply);
     void closeWithAction(std::function<void()> action);
 

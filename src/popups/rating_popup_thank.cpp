@@ -18,15 +18,17 @@ bool RatingPopupThank::init() {
     if (!loadContent("ui/Common/RatingPopupThank.csb")) return false;
     find<Text>("TextTitle")->setText(text(TextId::RatingThanksTitle));
     setType(Type::High);
-    onButtonClick(find<Button>("ButtonOK"), [this] {
-        if (const auto callback = std::exchange(callbackOK_, {})) callback();
-        close();
-    });
+    onButtonClick(find<Button>("ButtonOK"), [this] { onOKButtonClick(); });
     return true;
 }
 
 void RatingPopupThank::setType(Type type) {
     find<Text>("TextContent")->setText(text(type == Type::Low ? TextId::RatingThanksLow : TextId::RatingThanksHigh));
+}
+
+void RatingPopupThank::onOKButtonClick() {
+    if (const auto callback = std::exchange(callbackOK_, {})) callback();
+    close();
 }
 
 }  // namespace tresk

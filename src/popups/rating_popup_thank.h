@@ -22,6 +22,8 @@ public:
     void setCallbackOK(std::function<void()> callback) { callbackOK_ = std::move(callback); }
 
 private:
+    void onOKButtonClick();
+
     std::function<void()> callbackOK_;
 };
 

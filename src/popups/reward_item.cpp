@@ -1,7 +1,6 @@
 #include "popups/reward_item.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "client/ad_offers.h"
@@ -18,9 +17,6 @@
 namespace tresk {
 namespace {
 
-/// Later steps keep the icon of their template.
-constexpr std::array kRewardImages = {"ui/ImagesCommon/timebonus_1.png", "ui/ImagesCommon/timebonus_2.png",
-                                      "ui/ImagesCommon/timebonus_3.png", "ui/ImagesCommon/timebonus_4.png"};
 constexpr Color kClaimedTint{100, 100, 100};
 constexpr int kClaimedLabelOpacity = 120;
 constexpr int kClaimedUnitOpacity = 170;
@@ -31,13 +27,26 @@ constexpr const char* kTick = "tick";
 
 }  // namespace
 
-RewardItem::RewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile)
-    : ladder_(ladder), videoButton_(tile->find<Button>("ButtonVideo")), claimButton_(tile->find<Button>("ButtonGet")) {
-    setCascadeOpacity(true);
-    setContentSize({tile->find("ImageBackground")->getContentSize().width, tile->getContentSize().height});
-    addChild(tile);
+const std::map<int, std::string_view> RewardItem::_mapRewardImages = {
+    {0, "ui/ImagesCommon/timebonus_1.png"},
+    {1, "ui/ImagesCommon/timebonus_2.png"},
+    {2, "ui/ImagesCommon/timebonus_3.png"},
+    {3, "ui/ImagesCommon/timebonus_4.png"},
+};
 
-    if (auto* unit = findOptional<Text>("LabelText3")) unit->setText(text(TextId::LadderGold));
+RefPtr<RewardItem> RewardItem::createRewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile) {
+    const RefPtr<RewardItem> item = create<RewardItem>(ladder);
+    item->setCascadeOpacity(true);
+    item->setContentSize({tile->find("ImageBackground")->getContentSize().width, tile->getContentSize().height});
+    item->addChild(tile);
+    if (auto* unit = tile->findOptional<Text>("LabelText3")) unit->setText(text(TextId::LadderGold));
+    item->initButtons();
+    return item;
+}
+
+void RewardItem::initButtons() {
+    videoButton_ = find<Button>("ButtonVideo");
+    claimButton_ = find<Button>("ButtonGet");
     videoButton_->find<Text>("LabelText")->setText(text(TextId::LadderClaim));
     videoButton_->find<Text>("LabelTextNotice")->setText(text(TextId::LadderSkipHint));
     onButtonClick(videoButton_, &RewardItem::offerSkip);
@@ -75,7 +84,7 @@ void RewardItem::showPrize() {
         icon->run(wobble(isCurrent ? kCurrentBoxSquashSeconds : kDistantBoxSquashSeconds));
         return;
     }
-    if (step_.index < std::ssize(kRewardImages)) icon->setPicture(kRewardImages[static_cast<std::size_t>(step_.index)]);
+    if (_mapRewardImages.contains(step_.index)) icon->setPicture(_mapRewardImages.at(step_.index));
     title->setText(text(TextId::LadderStep, step_.index + 1));
     const bool isClaimed = step_.index < step_.currentStep;
     amount->setText(isClaimed ? text(TextId::LadderClaimed) : GameUtils::MoneyFormat(step_.money, "+"));

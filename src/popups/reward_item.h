@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "client/interface_popup_board.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
@@ -21,7 +23,8 @@ public:
     };
 
     /// `tile` is a clone of one of the ladder's two templates. The ladder outlives its items.
-    RewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile);
+    static RefPtr<RewardItem> createRewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile);
+    explicit RewardItem(InterfacePopupBoard& ladder) : ladder_(ladder) {}
 
     /// Call it once.
     void setData(const Step& step);
@@ -29,6 +32,10 @@ public:
     void onClaimAnswered(bool paid);
 
 private:
+    /// By step. Later steps keep the icon of their template.
+    static const std::map<int, std::string_view> _mapRewardImages;
+
+    void initButtons();
     void showPrize();
     void showClaimed();
     void tick();
@@ -40,8 +47,8 @@ private:
     void offerSkip();
 
     InterfacePopupBoard& ladder_;
-    Button* videoButton_;
-    Button* claimButton_;
+    Button* videoButton_ = nullptr;
+    Button* claimButton_ = nullptr;
     Step step_;
 };
 

@@ -22,7 +22,7 @@ bool RewardPopup::init() {
     setCloseOnBack(false);
     setCloseOnTouchOutside(false);
     claimButton_ = find<Button>("ButtonGetGold");
-    onButtonClick(claimButton_, [this] { claim(); });
+    onButtonClick(claimButton_, [this] { onGetRewardButtonClick(); });
     find("ImageRays")->run(turnSlowly());
     playSound(SoundEvent::RewardPopup);
     return true;
@@ -37,7 +37,7 @@ void RewardPopup::setRewardContent(std::string reward) {
     claimButton_->setEnabled(true);
 }
 
-void RewardPopup::claim() {
+void RewardPopup::onGetRewardButtonClick() {
     playSound(SoundEvent::Reward);
     if (onClaim_) onClaim_();
     claimButton_->setEnabled(false);

@@ -22,7 +22,7 @@ public:
     void setClaimRewardCallback(std::function<void()> callback) { onClaim_ = std::move(callback); }
 
 private:
-    void claim();
+    void onGetRewardButtonClick();
 
     Button* claimButton_ = nullptr;
     std::function<void()> onClaim_;

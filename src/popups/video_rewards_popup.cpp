@@ -160,7 +160,7 @@ void VideoRewardsPopup::showSteps(const JsonValue& state) {
         const bool isLottery = index + 1 == std::ssize(amounts);
         const Node* tile = GameUtils::getLayoutTemplate(templates_, isLottery ? kLotteryTemplate : kStepTemplate);
         if (!tile) return;
-        const RefPtr<RewardItem> item = create<RewardItem>(*this, clone(*tile));
+        const RefPtr<RewardItem> item = RewardItem::createRewardItem(*this, clone(*tile));
         item->setData({.money = amount,
                        .index = index,
                        .currentStep = currentStep_,
@@ -206,7 +206,7 @@ void VideoRewardsPopup::onClaimReply(const JsonValue& reply) {
     const double bonus = getDouble(reply, "bonus_money", 0);
     const bool skippedWait = getBool(reply, "is_skip_waiting_phase", false);
     if (getBool(reply, "is_lottery", false)) {
-        lottery_->play(bonus, [this] {
+        lottery_->playLotteryShowAnimation(bonus, [this] {
             finishClaim();
             playSound(SoundEvent::Reward);
         });

@@ -103,6 +103,19 @@ TEST_F(LobbyJourney, TheHourlyBonusCountsDownPaysOnceAndStartsAgain) {
     EXPECT_LT((button.getPosition() - home).length(), 0.1f);
     EXPECT_FALSE(canTap("ButtonHourlyBonus"));
     EXPECT_THAT(textOf("BMLabelCountDown"), testing::StartsWith("00:14:5"));
+
+    game().moveClock(5 * kSecondsPerMinute);
+    launchToLobby();
+    EXPECT_EQ(storedGold(), gold + 50'000);
+    EXPECT_THAT(textOf("BMLabelCountDown"), testing::StartsWith("00:09:")) << "the wait goes on over a restart";
+}
+
+TEST_F(LobbyJourney, ABurstOfTapsOnACityAsksForOneTicket) {
+    launchToLobby();
+    const Vec2 city = waitFor("PanelRoom2").getWorldBounds().center();
+    for (int taps = 0; taps < 3; ++taps) game().tap(city);
+    wait(0.5);
+    EXPECT_EQ(countMessages(MessageID::TicketRequest), 1);
 }
 
 TEST_F(LobbyJourney, TheShopAndTheCitiesAreMarkedWhileTheyAreAffordable) {

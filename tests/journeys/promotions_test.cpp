@@ -161,6 +161,7 @@ TEST_F(Promotions, OtherGamesAreMarkedUntilSeenAndTwoArePromoted) {
                                app("paid", R"(, "hl": 2, "p": 0.5)"), app("third", R"(, "hl": 1)")};
     launchWithGames(1, games);
     EXPECT_FALSE(isShown("com.example.third"));
+    EXPECT_EQ(javaCalls("getMyPackageName").size(), 1u) << "once for the whole list";
     tap("com.example.link");
     tap("com.example.paid");
     EXPECT_THAT(game().takeOpenedUrls(), ElementsAre("https://example.com/l"));

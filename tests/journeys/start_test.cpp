@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(Start, TheFirstLeadsThroughTheSplashTheGiftAndTheAvatarToTheLobby) {
+TEST_F(Start, TheFirstLeadsThroughTheSplashTheGiftAndTheAvatarToATableAndBack) {
     launch();
     wait(2.8);
     EXPECT_TRUE(isShown("Logo"));
@@ -49,6 +49,11 @@ TEST_F(Start, TheFirstLeadsThroughTheSplashTheGiftAndTheAvatarToTheLobby) {
         EXPECT_TRUE(canTap(name)) << name;
     }
     EXPECT_FALSE(isShown("ButtonHelp"));
+
+    flyTo("PanelRoom2");
+    tap("ButtonCloseState");
+    waitForScene(SceneID::Lobby);
+    expectGoldShown(kFirstGift);
 
     restart();
     expectGoldShown(kFirstGift);

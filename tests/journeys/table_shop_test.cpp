@@ -133,6 +133,15 @@ TEST_F(TableShop, TheTicketShowsTheNewTableAndTheBetsThatAreLeft) {
     EXPECT_EQ(JsonHelper::getInt(lastMessage(MessageID::JoinRequest), "table_id", 0), 2);
 }
 
+TEST_F(TableShop, AStoredPickThatIsNotOwnedStartsNoPurchase) {
+    launchToLobby();
+    setGold(kSecondTablePrice);
+    UserData::getInstance().setIdTableSelected(2);
+    openShop();
+    EXPECT_FALSE(isShown("ButtonYes"));
+    EXPECT_THAT(rowsShowing("ImageCheck"), ElementsAre());
+}
+
 TEST_F(TableShop, RowsThatOutliveTheirLobbyLeaveItAlone) {
     launchToLobby();
     openShop();

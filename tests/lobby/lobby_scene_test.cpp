@@ -126,6 +126,15 @@ TEST_F(Lobby, OnlyALackOfGoldIsExplained) {
     EXPECT_TRUE(has(BoardID::YesNoConfirmPopup));
 }
 
+TEST_F(Lobby, TheOutOfGoldOfferShowsItsVideoWhenTheLadderIsSwitchedOff) {
+    reply(MessageID::SaviorPopupReply, R"({"result": 1, "savior_list": [
+        {"savior_type": 1, "savior_status": 1, "free_money": 2500, "video_reward_enable": true}]})");
+    EXPECT_FALSE(isShown("ButtonViewAds"));
+    reply(MessageID::VideoRewardEnableReply, R"({"result": false})");
+    EXPECT_TRUE(isShown("ButtonViewAds"));
+    EXPECT_EQ(lobby->find<Text>("LabelViewAds")->getText(), "+2.500");
+}
+
 TEST_F(Lobby, TheExitInterstitialLeadsToTheExitQuestion) {
     const auto interstitialEnds = [this](std::string name) {
         NotificationManager::getInstance().postNotification(EventID::InterstitialEnded, InterstitialEnd{name});

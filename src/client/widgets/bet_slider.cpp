@@ -52,10 +52,7 @@ BetSlider::BetSlider(Node& content, std::function<void(double)> onSelected)
     pointTemplate_->removeFromParent();
     slider_->setMaxPercent(kFullPercent);
     slider_->onSlide([this](SliderEvent event) { sliderEvent(event); });
-    slider_->onTouch([this](TouchPhase phase) {
-        if (phase == TouchPhase::Moved) return;
-        animateMarker(scaleTo(kMarkerSeconds, phase == TouchPhase::Began ? 1 : kMarkerRestScale));
-    });
+    slider_->onTouch([this](TouchPhase phase) { onSliderTouch(phase); });
     nextRangePoint_->onClick([this] { onNextRangeTapped(); });
 }
 
@@ -160,6 +157,11 @@ void BetSlider::sliderEvent(SliderEvent event) {
     if (event != SliderEvent::PercentChanged) return selectBetRange(nearest, Tick::Audible);
     updateBetMoney(nearest, Tick::Audible);
     moveMarker();
+}
+
+void BetSlider::onSliderTouch(TouchPhase phase) {
+    if (phase == TouchPhase::Moved) return;
+    animateMarker(scaleTo(kMarkerSeconds, phase == TouchPhase::Began ? 1 : kMarkerRestScale));
 }
 
 void BetSlider::onPointTapped(int index) {

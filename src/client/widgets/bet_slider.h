@@ -40,6 +40,7 @@ private:
     void animateMarker(const Action& action);
 
     void sliderEvent(SliderEvent event);
+    void onSliderTouch(TouchPhase phase);
     void onPointTapped(int index);
     void onNextRangeTapped();
 

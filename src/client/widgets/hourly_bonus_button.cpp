@@ -26,35 +26,37 @@ constexpr float kSecondsAway = 2;
 }  // namespace
 
 HourlyBonusButton::HourlyBonusButton(Node& root, bool pressedZoom)
-    : button_(root.find<Button>("ButtonHourlyBonus")), home_(button_->getPosition()), scale_(button_->getScale()) {
+    : button_(root.find<Button>("ButtonHourlyBonus")),
+      hourlyButtonHome_(button_->getPosition()),
+      scale_(button_->getScale()) {
     button_->setPressedZoom(pressedZoom);
     button_->find<Text>("BMLabelCountDown")->setText("");
-    onButtonClick(button_, MessageSender::requestHourlyBonus);
+    onButtonClick(button_, MessageSender::requestHourlyBonus, ClickSound::AfterAction);
     changeLanguage();
 }
 
 bool HourlyBonusButton::onHourlyBonusData(const JsonValue& reply) {
-    readyTime_ = JsonHelper::getDouble(reply, "count_down_time", 0);
-    amount_ = JsonHelper::getDouble(reply, "free_money", 0);
+    hourlyReadyTime_ = JsonHelper::getDouble(reply, "count_down_time", 0);
+    hourlyFreeMoney_ = JsonHelper::getDouble(reply, "free_money", 0);
     if (JsonHelper::getInt(reply, "result", 0) != 1) {
-        setState(secondsLeft() <= 0 ? State::Ready : State::Counting);
+        setHourlyBonusButtonState(secondsLeft() <= 0 ? State::Ready : State::Counting);
         return false;
     }
     button_->stopAction(kSlideTag);
-    button_->setPosition(home_);
-    button_->run(slide(home_ + Vec2{button_->getContentSize().width + kSlideOvershoot, 0}, 0), kSlideTag);
+    button_->setPosition(hourlyButtonHome_);
+    button_->run(slide(hourlyButtonHome_ + Vec2{button_->getContentSize().width + kSlideOvershoot, 0}, 0), kSlideTag);
     return true;
 }
 
 void HourlyBonusButton::onRewardTaken() {
-    setState(State::Counting);
+    setHourlyBonusButtonState(State::Counting);
     button_->stopAction(kSlideTag);
-    button_->run(sequence(delay(kSecondsAway), slide(home_, kOpaque)), kSlideTag);
+    button_->run(sequence(delay(kSecondsAway), slide(hourlyButtonHome_, kOpaque)), kSlideTag);
     showInterstitialAfterReward("");
     if (UserData::getInstance().isEnableLocalNotification()) MessageSender::requestLocalNotificationData();
 }
 
-void HourlyBonusButton::setState(State state) {
+void HourlyBonusButton::setHourlyBonusButtonState(State state) {
     const bool ready = state == State::Ready;
     const bool shown = state != State::Hidden;
     button_->stopAction(kCountDownTag);
@@ -62,7 +64,7 @@ void HourlyBonusButton::setState(State state) {
     button_->setEnabled(ready);
     for (const char* name : {"PanelParticle", "BMLabelGetNow", "ImgGet"}) button_->find(name)->setVisible(ready);
     for (const char* name : {"BMLabelTitle", "BMLabelCountDown"}) button_->find(name)->setVisible(!ready);
-    button_->find<Text>("BMLabelMoney")->setText(GameUtils::MoneyFormat(amount_, "+"));
+    button_->find<Text>("BMLabelMoney")->setText(GameUtils::MoneyFormat(hourlyFreeMoney_, "+"));
     showSecondsLeft();
 
     if (ready) {
@@ -70,7 +72,7 @@ void HourlyBonusButton::setState(State state) {
         button_->run(sequence(easeBackOut(scaleTo(kPopSeconds, scale_ * kPopScale)), scaleTo(kPopSeconds, scale_)),
                      kPopTag);
     } else if (shown) {
-        const auto tick = [this] { secondsLeft() >= 0 ? showSecondsLeft() : setState(State::Ready); };
+        const auto tick = [this] { secondsLeft() >= 0 ? showSecondsLeft() : setHourlyBonusButtonState(State::Ready); };
         button_->run(repeatForever(sequence(delay(1), call(tick))), kCountDownTag);
     }
 }
@@ -81,7 +83,7 @@ void HourlyBonusButton::changeLanguage() {
 }
 
 double HourlyBonusButton::secondsLeft() const {
-    return readyTime_ - static_cast<double>(GameUtils::getCurrentTime());
+    return hourlyReadyTime_ - static_cast<double>(GameUtils::getCurrentTime());
 }
 
 void HourlyBonusButton::showSecondsLeft() {

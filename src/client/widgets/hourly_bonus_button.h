@@ -22,7 +22,7 @@ public:
     /// Brings the button back counting down, then asks for the interstitial and the new reminders.
     void onRewardTaken();
 
-    void setState(State state);
+    void setHourlyBonusButtonState(State state);
     void changeLanguage();
 
 private:
@@ -31,10 +31,10 @@ private:
     Action slide(Vec2 target, int opacity) const;
 
     Button* button_;
-    Vec2 home_;
+    Vec2 hourlyButtonHome_;
     float scale_;
-    double readyTime_ = 0;
-    double amount_ = 0;
+    double hourlyReadyTime_ = 0;
+    double hourlyFreeMoney_ = 0;
 };
 
 }  // namespace tresk

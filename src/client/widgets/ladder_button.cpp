@@ -36,7 +36,7 @@ LadderButton::LadderButton(Node& root, std::string_view videoButtonName)
     const Node* box = button_->find("ImageBox");
     boxScale_ = {box->getScaleX(), box->getScaleY()};
     button_->setVisible(false);
-    onButtonClick(button_, MessageSender::requestVideoRewardInfo);
+    onButtonClick(button_, MessageSender::requestVideoRewardInfo, ClickSound::AfterAction);
     changeLanguage();
 }
 
