@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 constexpr int kAnyVoice = -1;
 constexpr int kEndlessly = -1;
+/// Copies of an effect that start together are heard as one, and would only add up until they clip.
+constexpr Uint64 kSameMomentMilliseconds = 12;
 
 /// Swallows stderr for its lifetime: the system's sound libraries fill it while they look for a device.
 class QuietStderr {
@@ -99,7 +102,7 @@ public:
     unsigned playEffect(const std::string& path, bool loop, float gain) override {
         Mix_Chunk* effect = findEffect(path);
         const int voice = Mix_GroupAvailable(kAnyVoice);
-        if (effect && voice >= 0) {
+        if (effect && voice >= 0 && !hasJustStarted(path)) {
             Mix_Volume(voice, gain > 0 ? static_cast<int>(std::min(gain, 1.f) * MIX_MAX_VOLUME) : 0);
             Mix_PlayChannel(voice, effect, loop ? kEndlessly : 0);
         }
@@ -126,6 +129,15 @@ private:
         return entry->second.get();
     }
 
+    bool hasJustStarted(const std::string& path) {
+        const Uint64 now = SDL_GetTicks64();
+        Uint64& quietUntil = quietUntil_[path];
+        if (now < quietUntil) return true;
+        quietUntil = now + kSameMomentMilliseconds;
+        return false;
+    }
+
+    std::map<std::string, Uint64> quietUntil_;
     /// Freeing a sound also stops it.
     std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects_;
     SdlHandle<Mix_Music, Mix_FreeMusic> music_;
