@@ -19,6 +19,7 @@
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
 #include "table_scene/cheat_card_layer.h"
+#include "table_scene/tresk_scene.h"
 #include "table_view/card_result_node.h"
 #include "table_view/card_store.h"
 #include "table_view/slot_manager.h"
@@ -48,6 +49,7 @@ void Instance::destroyInstance() {
     LobbyTableNew::setListTable({});
     GameCenterPopup::clearItemsData();
     LobbyScene::_backFromGameScene = false;
+    GPTreskScene::_forceContinue = false;
     resetGlobals();
 }
 

@@ -29,6 +29,11 @@ float scaleForWidth(const Node& card, float width) {
     return ownWidth > 0 ? width / ownWidth : 1;
 }
 
+void onCardMoveToPlace(Sprite& card) {
+    card.setLocalZOrder(0);
+    card.run(fadeOut(kFadeSeconds));
+}
+
 void notify(const DealCardLayer::Callback& callback) {
     if (callback) callback();
 }
@@ -67,9 +72,6 @@ void DealCardLayer::prepareDeal() {
 }
 
 void DealCardLayer::reset() {
-    // The layer's own fade-in may be among the actions that stop.
-    stopAllActions();
-    setOpacity(kOpaque);
     int height = kDeckSize;
     for (Sprite* card : cards_) {
         card->stopAllActions();
@@ -84,7 +86,10 @@ void DealCardLayer::reset() {
 void DealCardLayer::playDealCardAnimation() {
     reset();
     notify(beforeDeal_);
+    onPlayAnimation();
+}
 
+void DealCardLayer::onPlayAnimation() {
     const int seats = std::min(static_cast<int>(slotPositions_.size()), kMostSeats);
     const float interval = seats >= kManySeats ? kManySeatsInterval : kFewSeatsInterval;
     const int count = seats * kHandSize;
@@ -92,11 +97,11 @@ void DealCardLayer::playDealCardAnimation() {
         Sprite& card = *cards_[dealt];
         const int round = dealt / seats;
         const int seat = dealt % seats;
-        const bool toHand = seat == mainSlot_ && round < std::ssize(handPlaces_);
+        const bool toHand = seat == mainSlot_ && round < std::ssize(mainUserCardProperties_);
         std::vector<Action> steps{
             delay(static_cast<float>(dealt + 1) * interval),
             call([&card] { card.setRotation(-kHalfTurn); }),
-            toHand ? flightToHand(card, handPlaces_[round], round) : flightToSeat(card, slotPositions_[seat]),
+            toHand ? flightToHand(card, mainUserCardProperties_[round], round) : flightToSeat(card, slotPositions_[seat]),
         };
         if (dealt == count - 1) steps.push_back(call([this] { notify(afterDeal_); }));
         card.run(sequence(std::move(steps)));
@@ -112,10 +117,7 @@ Action DealCardLayer::flightToHand(Sprite& card, const CardProperty& place, int 
 
 Action DealCardLayer::flightToSeat(Sprite& card, Vec2 seat) const {
     const Action flight = flightTo(seat);
-    const Action vanish = call([&card] {
-        card.setLocalZOrder(0);
-        card.run(fadeOut(kFadeSeconds));
-    });
+    const Action vanish = call([&card] { onCardMoveToPlace(card); });
     return spawn(flight, sequence(delay(kFadeShare * flight.duration()), vanish));
 }
 

@@ -21,7 +21,7 @@ public:
     void setListSlotPos(std::vector<Vec2> slotPositions, int mainSlot);
     /// `onEachCard` runs as each of the player's cards leaves the stack. Any of the three may be empty.
     void setDealCardCallback(Callback beforeDeal, Callback onEachCard, Callback afterDeal);
-    void setListDealCardPropertyOfMainUser(std::vector<CardProperty> places) { handPlaces_ = std::move(places); }
+    void setListDealCardPropertyOfMainUser(std::vector<CardProperty> places) { mainUserCardProperties_ = std::move(places); }
 
     /// Shows the layer with its stack whole.
     void prepareDeal();
@@ -30,6 +30,7 @@ public:
     void playDealCardAnimation();
 
 private:
+    void onPlayAnimation();
     Action flightToHand(Sprite& card, const CardProperty& place, int round);
     Action flightToSeat(Sprite& card, Vec2 seat) const;
     Action flightTo(Vec2 target) const;
@@ -37,7 +38,7 @@ private:
     /// The top of the stack first.
     std::vector<Sprite*> cards_;
     std::vector<Vec2> slotPositions_;
-    std::vector<CardProperty> handPlaces_;
+    std::vector<CardProperty> mainUserCardProperties_;
     Vec2 deckCenter_;
     int mainSlot_ = 0;
     Callback beforeDeal_;

@@ -25,14 +25,12 @@ std::string tablePicture(int number) {
     return fmt::format("background/table/table_{}.png", number);
 }
 
-TextId roomName(CityType city) {
-    switch (city) {
-        case CityType::TwoPlayers: return TextId::CityTwoPlayers;
-        case CityType::ThreePlayers: return TextId::CityThreePlayers;
-        case CityType::FourPlayers: return TextId::CityFourPlayers;
-        case CityType::Jackpot: break;
-    }
-    return TextId::CityJackpot;
+/// At a jackpot table the room's two lines become one, which clears the top seat.
+void moveAsideForJackpot(Node& roomInfo) {
+    constexpr float kLeftMargin = 240;
+    constexpr float kTopMargin = 2;
+    roomInfo.setContentSize({350, 34});
+    roomInfo.setPins({.x = {.start = kLeftMargin}, .y = {.end = kTopMargin}});
 }
 
 }  // namespace
@@ -53,6 +51,7 @@ void GPInterfaceLayer::initLayout(Size size) {
     auto* jackpot = root_->find<Widget>("LayoutJackpot");
     jackpot_.emplace(*jackpot);
     onButtonClick(jackpot, [this] { scene_.openRoundPopup(); });
+    if (scene_.isJackpot()) moveAsideForJackpot(*root_->find("RoomInfoLayout"));
 
     initSeats();
     initButtons();
@@ -72,8 +71,8 @@ void GPInterfaceLayer::initTable(TableType table) {
     layout->find("NodeTable")->addChild(create<ImageView>(tablePicture(shown)));
 }
 
-void GPInterfaceLayer::setRoom(CityType city) {
-    city_ = city;
+void GPInterfaceLayer::setRoomName(std::string name) {
+    roomName_ = std::move(name);
     showRoomTexts();
 }
 
@@ -83,7 +82,7 @@ void GPInterfaceLayer::setBetMoney(double bet) {
 }
 
 void GPInterfaceLayer::showRoomTexts() {
-    root_->find<Text>("TextRoom")->setText(text(TextId::Room) + " : " + text(roomName(city_)));
+    root_->find<Text>("TextRoom")->setText(text(TextId::Room) + " : " + roomName_);
     root_->find<Text>("TextBet")->setText(text(TextId::Bet) + " : " + GameUtils::MoneyFormat(bet_, "$"));
 }
 
@@ -94,7 +93,7 @@ void GPInterfaceLayer::changeLanguage() {
     root_->find<Text>("TextVideoHint")->setText(text(TextId::WatchVideo));
     setCaption(*root_->find("ButtonContinue"), text(TextId::NextMatch));
     setCaption(*root_->find("ButtonChooseBet"), text(TextId::ChangeBet));
-    setGameSpeed(speed_);
+    setGameSpeed(_speedType);
     jackpot_->changeLanguage();
     hourlyBonus_->changeLanguage();
     ladderButton_->changeLanguage();

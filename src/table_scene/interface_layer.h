@@ -32,7 +32,7 @@ public:
 
     void initLayout(Size size);
     void initTable(TableType table);
-    void setRoom(CityType city);
+    void setRoomName(std::string name);
     void setBetMoney(double bet);
     /// Any rate but 1 brings the lucky-match panel in.
     void setBonusRate(float rate);
@@ -102,16 +102,22 @@ public:
     Node* getLayoutWinConsecutiveTemplate() const override;
 
 private:
+    /// Each new table reads it from the store.
+    static inline GameSpeed _speedType = GameSpeed::Normal;
+
     void showRoomTexts();
     void showLayoutBonus(bool show);
     void explainBonus();
 
     void initSeats();
+    void runUserJoinRoomAnimation(int seat);
     UserSlotNode& getSlotNode(int seat) const;
 
     void initButtons();
     void setGameSpeed(GameSpeed speed);
+    void onSpeedButtonClick();
     void onSettingsButtonClick();
+    void onTutorialButtonClick();
 
     GPTreskScene& scene_;
     Node* root_ = nullptr;
@@ -123,13 +129,12 @@ private:
     std::optional<HourlyBonusButton> hourlyBonus_;
     std::optional<LadderButton> ladderButton_;
 
-    CityType city_ = CityType::TwoPlayers;
+    std::string roomName_;
     double bet_ = 0;
     float bonusRate_ = 1;
     Vec2 bonusHome_;
     /// False also while the panel slides out.
     bool bonusShown_ = false;
-    GameSpeed speed_ = GameSpeed::Normal;
     bool quitState_ = false;
 };
 

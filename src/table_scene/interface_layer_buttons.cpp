@@ -49,13 +49,10 @@ void GPInterfaceLayer::initButtons() {
     bind("ButtonOpenState", [this] { setQuitState(false); });
     bind("ButtonContinue", [this] { scene_.onContinue(); });
     bind("ButtonChooseBet", [this] { scene_.onChooseBet(); });
-    bind("ButtonSpeed", [this] { setGameSpeed(settingOf(speed_).next); });
+    bind("ButtonSpeed", [this] { onSpeedButtonClick(); });
     bind("ButtonFreeGold", [] { offerVideoForGold(); });
     bind("ButtonSettings", [this] { onSettingsButtonClick(); });
-    bind("ButtonTutorial", [this] {
-        scene_.showTutorial();
-        Firebase::logOpenTutorial();
-    });
+    bind("ButtonTutorial", [this] { onTutorialButtonClick(); });
 
     hourlyBonus_.emplace(*root_, /*pressedZoom=*/true);
     ladderButton_.emplace(*root_, "ButtonFreeGold");
@@ -64,10 +61,19 @@ void GPInterfaceLayer::initButtons() {
 
 void GPInterfaceLayer::setGameSpeed(GameSpeed speed) {
     const SpeedSetting& setting = settingOf(speed);
-    speed_ = setting.speed;
+    _speedType = setting.speed;
     setCaption(*root_->find("ButtonSpeed"), text(setting.name));
     GPTRCardResultNode::setSpeedRate(setting.compareRate);
-    store().setInt(kSpeedKey, static_cast<int>(speed_));
+    store().setInt(kSpeedKey, static_cast<int>(_speedType));
+}
+
+void GPInterfaceLayer::onSpeedButtonClick() {
+    setGameSpeed(settingOf(_speedType).next);
+}
+
+void GPInterfaceLayer::onTutorialButtonClick() {
+    scene_.showTutorial();
+    Firebase::logOpenTutorial();
 }
 
 void GPInterfaceLayer::onSettingsButtonClick() {

@@ -73,13 +73,17 @@ void GPInterfaceLayer::setMainSlot(SlotInfo& seat) {
 }
 
 void GPInterfaceLayer::addSlot(SlotInfo& seat) {
-    const int position = SlotManager::getSlotOrderIdx(seat.getSlotIdx());
-    UserSlotNode* node = root_->addChild(seats_[position]);
-    node->fill(seat);
-    node->setOpacity(0);
-    node->setPosition(node->getOriginalPosition() + kSeatPlaces[position].entrance);
-    node->run(spawn(easeExponentialOut(moveTo(kJoinSeconds, node->getOriginalPosition())), fadeIn(kJoinSeconds)));
+    root_->addChild(&getSlotNode(seat.getSlotIdx()))->fill(seat);
+    runUserJoinRoomAnimation(seat.getSlotIdx());
     playSound(SoundEvent::SeatJoin);
+}
+
+void GPInterfaceLayer::runUserJoinRoomAnimation(int seat) {
+    UserSlotNode& node = getSlotNode(seat);
+    const Vec2 home = node.getOriginalPosition();
+    node.setOpacity(0);
+    node.setPosition(home + kSeatPlaces[SlotManager::getSlotOrderIdx(seat)].entrance);
+    node.run(spawn(easeExponentialOut(moveTo(kJoinSeconds, home)), fadeIn(kJoinSeconds)));
 }
 
 void GPInterfaceLayer::reset() {

@@ -26,10 +26,24 @@ using namespace JsonHelper;
 enum LayerTag { kInterfaceTag = 1, kDealTag = 2, kArrangingTag = 3, kResultTag = 4 };
 
 constexpr float kSecondsBeforeFirstMatch = 1;
-constexpr float kSecondsAfterLastCard = 0.75f;
 constexpr int kCardBack = 0;
 /// Until then nothing draws the player back to the lobby.
 constexpr int kMatchesBeforeLobbyNotice = 6;
+
+void onDealCardCallback() {
+    playSound(SoundEvent::DealCard);
+}
+
+/// The jackpot room has no name: its panel stands for it.
+std::string roomName(CityType city) {
+    switch (city) {
+        case CityType::TwoPlayers: return "2 Players";
+        case CityType::ThreePlayers: return "3 Players";
+        case CityType::FourPlayers: return "4 Players";
+        case CityType::Jackpot: break;
+    }
+    return "";
+}
 
 /// Whether the list has a city or a table that is for sale at a price that the player can pay.
 bool hasAffordable(std::span<const JsonValue> goods, std::string_view statusKey, std::string_view priceKey) {
@@ -71,14 +85,12 @@ void GPTreskScene::buildLayers() {
     interfaceLayer_ = add(create<GPInterfaceLayer>(*this), kInterfaceTag);
     interfaceLayer_->initLayout(size);
     interfaceLayer_->initTable(tableType_);
-    interfaceLayer_->setRoom(cityType_);
+    interfaceLayer_->setRoomName(roomName(cityType_));
 
     dealCardLayer_ = add(DealCardLayer::createLayerForGame(size, {}, interfaceLayer_->getListDealCardPosition(),
                                                            kMainPosition, size.center(), kCardBack),
                          kDealTag);
-    dealCardLayer_->setDealCardCallback(
-        {}, [] { playSound(SoundEvent::DealCard); },
-        [this] { after(kSecondsAfterLastCard, [this] { onDealDone(); }); });
+    dealCardLayer_->setDealCardCallback({}, onDealCardCallback, [this] { posDealCardCallback(); });
     dealCardLayer_->prepareDeal();
 
     cardLayer_ = add(create<GPTRCardLayer>(*this, *interfaceLayer_), kResultTag);

@@ -20,6 +20,9 @@ class GPTRControlCardLayer;
 /// and what the player may do in between.
 class GPTreskScene : public InterfaceScene, public ResultScene {
 public:
+    /// The next bet chooser cannot be closed: the player goes on or leaves.
+    static inline bool _forceContinue = false;
+
     static RefPtr<Scene> createScene(const SceneArgs& terms);
 
     explicit GPTreskScene(const SceneArgs& terms);
@@ -98,6 +101,7 @@ private:
     void reset();
     void putArrangingAway();
     void handleDeal(const JsonValue& push);
+    void posDealCardCallback();
     void onDealDone();
     void oneControlCardDone(const CardList& hand);
     void handleBotDone(const JsonValue& push);
@@ -160,8 +164,6 @@ private:
     CardHand specialHand_ = CardHand::None;
     std::vector<TRResultInfo> results_;
 
-    /// The next bet chooser cannot be closed: the player goes on or leaves.
-    bool forceContinue_ = false;
     bool exitAdEnabled_ = false;
     bool forcedAdShown_ = false;
     /// Its condition is empty unless a prompt waits for the end of the match.

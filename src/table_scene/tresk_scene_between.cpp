@@ -145,30 +145,28 @@ void GPTreskScene::onChooseBet() {
 }
 
 void GPTreskScene::requestTicket(bool forced) {
-    forceContinue_ = forced;
+    _forceContinue = forced;
     MessageSender::requestOpenTicket(static_cast<int>(cityType_), static_cast<int>(tableType_));
 }
 
 void GPTreskScene::handleTicker(const JsonValue& reply) {
-    // The player has gone on, or left, while the request was on its way.
-    if (stage_ != Stage::Idle) return;
     removePopup(BoardID::NotifyPopup);
     const int result = getInt(reply, "result", 0);
     if (result == kBelowJackpotMinimum) return showGoldRequired(reply, 220);
-    if (result != kGranted) return quit();
+    if (result != kGranted) return onQuit();
 
     removePopup(BoardID::ContinueToPlayConfirmPopup);
     const double middleBet = std::midpoint(getDouble(reply, "min_bet", 0), getDouble(reply, "max_bet", 0));
     const RefPtr<ContinueToPlayConfirmPopup> chooser = BoardManager::createContinueToPlayConfirmPopup();
-    chooser->initValue(static_cast<CityType>(getInt(reply, "city_id", 0)), forceContinue_, std::trunc(middleBet));
+    chooser->initValue(static_cast<CityType>(getInt(reply, "city_id", 0)), _forceContinue, std::trunc(middleBet));
     chooser->setQuitCallback([this] { onQuit(); });
     chooser->setContinueCallback([this](double bet) { onContinueClick(bet); });
     chooser->attach(this, kTableBoardZOrder);
 }
 
 void GPTreskScene::onContinueClick(double bet) {
-    if (stage_ != Stage::Idle) return;
     showOffers(false);
+    if (stage_ != Stage::Idle) return;
     if (bet == betMoney_) return waitToStart(0);
 
     stage_ = Stage::ChangingBet;

@@ -93,7 +93,7 @@ void GPTreskScene::handleHourlyBonus(const JsonValue& reply) {
     if (!interfaceLayer_->hourlyBonus().onHourlyBonusData(reply)) return;
     // The match goes on behind the popup, so the balance is taken now, while it is still the latest.
     RewardPopup::show(*this, text(TextId::RewardReceived), takeGold(reply), [this] {
-        interfaceLayer_->updateMoney(kMainPosition);
+        interfaceLayer_->updateMoney();
         interfaceLayer_->hourlyBonus().onRewardTaken();
     });
 }

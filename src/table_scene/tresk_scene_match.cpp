@@ -19,6 +19,7 @@ namespace {
 
 using namespace JsonHelper;
 
+constexpr float kSecondsAfterLastCard = 0.75f;
 constexpr float kSecondsBeforeResults = 1;
 constexpr int kRatingCheckAfterMatch = 2;
 
@@ -105,6 +106,10 @@ void GPTreskScene::handleDeal(const JsonValue& push) {
 float GPTreskScene::betToGold(double bet) const {
     const double gold = UserData::getInstance().getMoney();
     return gold > 0 ? static_cast<float>(bet / gold) : 0;
+}
+
+void GPTreskScene::posDealCardCallback() {
+    after(kSecondsAfterLastCard, [this] { onDealDone(); });
 }
 
 void GPTreskScene::onDealDone() {

@@ -28,8 +28,8 @@ bool TutorialView::init() {
     pageView_->onPageTurned([this] { showCurrentPage(); });
     leftArrow_ = root_->find<Widget>("ButtonMoveLeft");
     rightArrow_ = root_->find<Widget>("ButtonMoveRight");
-    onButtonClick(leftArrow_, [this] { pageView_->scrollToPage(pageView_->getCurrentPageIndex() - 1); });
-    onButtonClick(rightArrow_, [this] { pageView_->scrollToPage(pageView_->getCurrentPageIndex() + 1); });
+    onButtonClick(leftArrow_, [this] { onButtonMovePage(-1); });
+    onButtonClick(rightArrow_, [this] { onButtonMovePage(1); });
     onButtonClick(root_->find<Widget>("ButtonClose"), [this] { close(); });
 
     tabStrip_ = root_->find("PanelButton");
@@ -80,6 +80,10 @@ void TutorialView::addTab(int page) {
     tab->setPositionX(left + width / 2);
     tab->setVisible(true);
     onButtonClick(tab, [this, page] { pageView_->scrollToPage(page); });
+}
+
+void TutorialView::onButtonMovePage(int step) {
+    pageView_->scrollToPage(pageView_->getCurrentPageIndex() + step);
 }
 
 void TutorialView::showCurrentPage() {

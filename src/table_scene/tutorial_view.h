@@ -25,6 +25,7 @@ public:
 
 private:
     void addTab(int page);
+    void onButtonMovePage(int step);
     void showCurrentPage();
 
     Node* root_ = nullptr;

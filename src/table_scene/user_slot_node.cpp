@@ -48,7 +48,7 @@ void UserSlotNode::initLayout(int position) {
     root_ = addLayoutRoot(*this, file, position == kRightPosition ? "Root1" : "Root");
     avatarBox_ = root_->find("LayoutAvatar");
     textMoney_ = root_->find<Text>("TextMoney");
-    dotsBox_ = root_->findOptional("LayoutDot");
+    dotsBox_ = root_->find("LayoutDot");
     panelResult_ = root_->findOptional("PanelResult");
     textLevel_ = root_->findOptional<Text>("TextLevel");
     levelBar_ = root_->findOptional<Slider>("LevelSlider");
@@ -140,7 +140,6 @@ void UserSlotNode::stepProgressTowards(Progress target) {
 }
 
 void UserSlotNode::setPlaying(bool playing) {
-    if (!dotsBox_) return;
     stopAction(kThinkingTag);
     showDots(0);
     if (!playing) return;
@@ -160,7 +159,6 @@ void UserSlotNode::showDots(int count) {
 }
 
 void UserSlotNode::setDone(bool done) {
-    if (!dotsBox_) return;
     setPlaying(false);
     dotsBox_->setVisible(done);
     if (!done) return;

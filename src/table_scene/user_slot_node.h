@@ -14,8 +14,8 @@ namespace tresk {
 
 class Avatar;
 
-/// One seat at the table: name, avatar and gold. The player's also has the level bar; a bot's has the thinking dots,
-/// the done mark and the result of the match.
+/// One seat at the table: name, avatar, gold, thinking dots and done mark. The player's also has the level bar, and a
+/// bot's the result of the match.
 class UserSlotNode : public Node {
 public:
     void initLayout(int position);
@@ -62,8 +62,8 @@ private:
     Node* avatarBox_ = nullptr;
     Avatar* avatar_ = nullptr;
     Text* textMoney_ = nullptr;
-    // Null where the layout has none
     Node* dotsBox_ = nullptr;
+    // Null where the layout has none
     Node* panelResult_ = nullptr;
     Text* textLevel_ = nullptr;
     Slider* levelBar_ = nullptr;

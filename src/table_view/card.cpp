@@ -56,8 +56,8 @@ void Card::setHighlightCard(bool highlighted) {
 }
 
 void Card::setDim(bool dim) {
-    onRow_.color = dim ? kDimColor : kWhite;
-    setColor(onRow_.color);
+    onRowPropeties_.color = dim ? kDimColor : kWhite;
+    setColor(onRowPropeties_.color);
 }
 
 void Card::reset() {

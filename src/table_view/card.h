@@ -71,8 +71,8 @@ public:
 
     // Moves. A card in flight ignores the finger, but a new destination always takes over from the old one.
 
-    CardProperty& getOnHandPropeties() { return onHand_; }
-    CardProperty& getOnRowPropeties() { return onRow_; }
+    CardProperty& getOnHandPropeties() { return onHandPropeties_; }
+    CardProperty& getOnRowPropeties() { return onRowPropeties_; }
     CardState getState() const { return state_; }
     void setState(CardState state) { state_ = state; }
     bool isInAction() const { return inAction_; }
@@ -107,8 +107,8 @@ private:
     void stopAllChangeStateAction();
     Vec2 placeInHand() const;
 
-    CardProperty onHand_;
-    CardProperty onRow_;
+    CardProperty onHandPropeties_;
+    CardProperty onRowPropeties_;
     RefPtr<Sprite> front_;
     RefPtr<Sprite> back_;
     TouchCallback touchCallback_;

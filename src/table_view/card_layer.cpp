@@ -110,8 +110,7 @@ void GPTRCardLayer::setResult(std::vector<TRResultInfo> results) {
 
 void GPTRCardLayer::showResult() {
     stopAction(kPresentationTag);
-    turnCardsUp();
-    run(sequence(delay(kLookAtCardsSeconds), call([this] {
+    run(sequence(call([this] { turnCardsUp(); }), delay(kLookAtCardsSeconds), call([this] {
                      showMainScoreBox();
                      showNextResult();
                  })),
@@ -145,8 +144,10 @@ void GPTRCardLayer::showNextResult() {
     std::vector<int> playerScores = record.rowScores;
     for (int& points : playerScores) points = -points;
     mainNode().setScore(std::move(playerScores));
+    run(call([this, position = record.orderIdx] { compareWith(*resultNodes_[position]); }), kPresentationTag);
+}
 
-    GPTRCardResultNode& opponent = *resultNodes_[record.orderIdx];
+void GPTRCardLayer::compareWith(GPTRCardResultNode& opponent) {
     const bool wholeHand = !opponent.shouldShowCompare();
     mainNode().showResult(wholeHand);
     opponent.showResult(wholeHand);
@@ -158,9 +159,11 @@ void GPTRCardLayer::onCompareResultDone() {
         return showNextResult();
     }
     const TRResultInfo& record = results_[resultIndex_];
-    mainBox().addScore(-extraPoints(record.sumOfRowScores(), record.multiplier));
-    playSound(SoundEvent::Row1Won);
-    run(sequence(delay(kDoublingSeconds), call([this] { showNextResult(); })), kPresentationTag);
+    const Action doubling = call([this, extra = -extraPoints(record.sumOfRowScores(), record.multiplier)] {
+        mainBox().addScore(extra);
+        playSound(SoundEvent::Row1Won);
+    });
+    run(sequence(doubling, delay(kDoublingSeconds), call([this] { showNextResult(); })), kPresentationTag);
 }
 
 void GPTRCardLayer::onCompareAllResultDone() {
@@ -174,7 +177,7 @@ void GPTRCardLayer::onCompareAllResultDone() {
                                  scene_.onCompareDone();
                              })));
     steps.push_back(delay(mainBox().getCurrentScore() != 0 ? kGoldFlightSeconds : kBeatSeconds));
-    steps.push_back(call([this] { hud_.updateLevel(); }));
+    steps.push_back(call([this] { interfaceLayer_.updateLevel(); }));
     steps.push_back(scene_.isJackpot() ? jackpotSteps() : delay(kBeatSeconds));
     steps.push_back(call([this] { scene_.onCardLayerEffectComplete(); }));
     run(sequence(std::move(steps)), kPresentationTag);
@@ -200,7 +203,7 @@ void GPTRCardLayer::convertPointToMoney() {
     const Action arrive = call([this] {
         mainBox().reset();
         playSound(SoundEvent::TakeOff);
-        hud_.updateMoney();
+        interfaceLayer_.updateMoney();
     });
 
     playSound(SoundEvent::GoldCount);

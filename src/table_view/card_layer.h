@@ -20,7 +20,7 @@ class ScoreBoxNode;
 class GPTRCardLayer : public Layer {
 public:
     /// The scene and the heads-up layer last as long as this layer runs.
-    GPTRCardLayer(ResultScene& scene, ResultHud& hud) : scene_(scene), hud_(hud) {}
+    GPTRCardLayer(ResultScene& scene, ResultHud& hud) : scene_(scene), interfaceLayer_(hud) {}
 
     /// Both lists go by display position.
     void initLayout(Size size, const std::vector<Vec2>& handPositions, const std::vector<Vec2>& scorePositions);
@@ -64,6 +64,7 @@ private:
     void turnCardsUp();
     void showMainScoreBox();
     void showNextResult();
+    void compareWith(GPTRCardResultNode& opponent);
     void onCompareResultDone();
     void onCompareAllResultDone();
     void showWinAllHands(const TRResultInfo& sweeper);
@@ -83,7 +84,7 @@ private:
     void addToScene(Node* node, Vec2 position, int zOrder);
 
     ResultScene& scene_;
-    ResultHud& hud_;
+    ResultHud& interfaceLayer_;
     std::array<GPTRCardResultNode*, kDisplayPositionCount> resultNodes_{};
     std::array<ScoreBoxNode*, kDisplayPositionCount> scoreBoxes_{};
     std::vector<Vec2> slotPositions_;

@@ -38,15 +38,15 @@ void GPTRCardLayer::showGiveJackpotMoney(int position, double change) {
     if (!seat) return;
     jackpotGiven_ += change;
 
-    MoneyBoxNode* box = addMoneyBox(hud_.getPositionTextMoneyOnScreen(seat->getSlotIdx()));
+    MoneyBoxNode* box = addMoneyBox(interfaceLayer_.getPositionTextMoneyOnScreen(seat->getSlotIdx()));
     box->setMinus(false);
     box->setMoney(change);
     box->setPosition(box->onScreenNear(box->getPosition(), kStakeScale));
     box->setOpacity(150);
     box->setScale(kStakeScale);
     box->run(sequence(spawn(fadeIn(0.3f), easeExponentialOut(moveBy(0.3f, {0, 25}))),
-                      call([this, position] { hud_.updateMoney(position); }), delay(1),
-                      easeCubicOut(moveTo(0.75f, hud_.getPositionJackpotMoneyOnScreen()))));
+                      call([this, position] { interfaceLayer_.updateMoney(position); }), delay(1),
+                      easeCubicOut(moveTo(0.75f, interfaceLayer_.getPositionJackpotMoneyOnScreen()))));
     box->run(sequence(delay(2), fadeOut(0.1f), removeSelf()));
 
     // All the stakes fly together, so the player's paces what follows.
@@ -59,15 +59,15 @@ void GPTRCardLayer::showGiveJackpotMoney(int position, double change) {
 }
 
 void GPTRCardLayer::showPotGrowth() {
-    MoneyBoxNode* box = addMoneyBox(hud_.getPositionJackpotMoneyOnScreen());
+    MoneyBoxNode* box = addMoneyBox(interfaceLayer_.getPositionJackpotMoneyOnScreen());
     box->setMoney(-std::exchange(jackpotGiven_, 0));
     box->setScale(kStakeScale * 0.95f);
     box->run(sequence(easeBackOut(scaleTo(0.3f, kStakeScale)), delay(0.5f), scaleTo(0.2f, 0), removeSelf()));
 }
 
 void GPTRCardLayer::showStartRoundEffect(int round) {
-    hud_.speedUpJackpotBackgroundAnimation(false);
-    const Node* model = hud_.getLayoutStartRound();
+    interfaceLayer_.speedUpJackpotBackgroundAnimation(false);
+    const Node* model = interfaceLayer_.getLayoutStartRound();
     if (!model) return;
 
     const RefPtr<Node> banner = clone(*model);
@@ -90,28 +90,28 @@ Action GPTRCardLayer::jackpotSteps() {
     if (scene_.isResetJackpot()) steps.push_back(sequence(call([this] { scene_.resetJackpot(); }), delay(1)));
     if (!jackpotInfo_.empty()) {
         const Action claim = call([this] {
-            hud_.showJackpotRound(false);
-            hud_.runJackpotBackgroundAnimation(false);
+            interfaceLayer_.showJackpotRound(false);
+            interfaceLayer_.runJackpotBackgroundAnimation(false);
             showClaimJackpotEffect();
         });
-        steps.push_back(sequence(call([this] { hud_.showEffectJackpotEndRound(); }), delay(kPotToCentreSeconds), claim,
+        steps.push_back(sequence(call([this] { interfaceLayer_.showEffectJackpotEndRound(); }), delay(kPotToCentreSeconds), claim,
                                  delay(kPayOutSeconds), call([this] { scene_.onAllRoundCompleted(); })));
     }
     return sequence(std::move(steps));
 }
 
 void GPTRCardLayer::showWinConsecutive(int position, int streak) {
-    const Node* model = hud_.getLayoutWinConsecutiveTemplate();
+    const Node* model = interfaceLayer_.getLayoutWinConsecutiveTemplate();
     if (!model) return;
-    const std::vector<Vec2>& starts = hud_.getListWinConsecutivePosition();
+    const std::vector<Vec2>& starts = interfaceLayer_.getListWinConsecutivePosition();
     const Vec2 start = position >= 0 && position < std::ssize(starts) ? starts[position] : Vec2{};
-    const Vec2 target = hud_.getWinConsecutiveIconPosition(streak);
+    const Vec2 target = interfaceLayer_.getWinConsecutiveIconPosition(streak);
 
     const Action land = call([this, position, streak] {
         // A new holder clears the panel's crowns, so the crown is set second.
-        hud_.setRoundJackpotUser(SlotManager::getInstance().getSlotInfoByOrderIdx(position));
-        hud_.setRoundJackpotWinConsecutive(streak);
-        hud_.speedUpJackpotBackgroundAnimation(true);
+        interfaceLayer_.setRoundJackpotUser(SlotManager::getInstance().getSlotInfoByOrderIdx(position));
+        interfaceLayer_.setRoundJackpotWinConsecutive(streak);
+        interfaceLayer_.speedUpJackpotBackgroundAnimation(true);
     });
     Node* crown = addChild(clone(*model));
     crown->setPins({});
@@ -126,14 +126,14 @@ void GPTRCardLayer::showWinConsecutive(int position, int streak) {
 
 void GPTRCardLayer::showClaimJackpotEffect() {
     if (jackpotInfo_.empty()) return;
-    hud_.setRoundJackpot(0, 0);
+    interfaceLayer_.setRoundJackpot(0, 0);
     for (const TRJackpotInfo& winner : std::exchange(jackpotInfo_, {})) {
         if (SlotInfo* seat = SlotManager::getInstance().getSlotInfo(winner.slotIndex)) payOut(winner, *seat);
     }
 }
 
 void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
-    MoneyBoxNode* box = addMoneyBox(hud_.getPositionJackpotOnScreen());
+    MoneyBoxNode* box = addMoneyBox(interfaceLayer_.getPositionJackpotOnScreen());
     box->setMoney(winner.money - seat.getMoney());
     box->setOpacity(0);
     box->setScale(0);
@@ -147,13 +147,13 @@ void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
     }
 
     const Action credit = call([this, position = winner.orderIdx] {
-        hud_.updateMoney(position);
+        interfaceLayer_.updateMoney(position);
         playSound(SoundEvent::GoldCount);
     });
-    const Vec2 destination = box->onScreenNear(hud_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
+    const Vec2 destination = box->onScreenNear(interfaceLayer_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
     box->run(sequence(spawn(fadeIn(0.3f), easeBackOut(scaleTo(0.3f, 1.2f))), delay(1),
                       easeExponentialOut(moveTo(1, destination)), ResultLook::sinkIntoSeat(kSinkingScale), credit,
-                      delay(0.2f), call([this] { hud_.updateLevel(); }), removeSelf()));
+                      delay(0.2f), call([this] { interfaceLayer_.updateLevel(); }), removeSelf()));
 }
 
 MoneyBoxNode* GPTRCardLayer::addMoneyBox(Vec2 position) {

@@ -33,23 +33,23 @@ void Card::setSelected(bool selected) {
     setRotation(0);
     setColor(kWhite);
     state_ = CardState::Selected;
-    const Action pop = sequence(scaleBy(kPopSeconds, kSelectedPop), scaleTo(kPopSeconds, onHand_.scale));
+    const Action pop = sequence(scaleBy(kPopSeconds, kSelectedPop), scaleTo(kPopSeconds, onHandPropeties_.scale));
     run(spawn(moveTo(kPopSeconds, placeInHand()), pop), kLiftTag);
 }
 
 void Card::backToHand(Flight flight) {
-    beginFlight(CardState::OnHand, onHand_.color);
+    beginFlight(CardState::OnHand, onHandPropeties_.color);
     if (flight == Flight::Above) setLocalZOrder(kAboveAllZ);
-    run(sequence(moveTo(kMoveSeconds, onHand_.position), call([this] { setLocalZOrder(onHand_.zOrder); }),
-                 scaleTo(kMoveSeconds, onHand_.scale), fadeTo(kMoveSeconds, onHand_.opacity),
+    run(sequence(moveTo(kMoveSeconds, onHandPropeties_.position), call([this] { setLocalZOrder(onHandPropeties_.zOrder); }),
+                 scaleTo(kMoveSeconds, onHandPropeties_.scale), fadeTo(kMoveSeconds, onHandPropeties_.opacity),
                  call([this] { endFlight(); })),
         kToHandTag);
 }
 
 void Card::rearrangeOnHand(float x, int zOrder) {
-    const bool moves = x != onHand_.position.x;
-    onHand_.position.x = x;
-    onHand_.zOrder = zOrder;
+    const bool moves = x != onHandPropeties_.position.x;
+    onHandPropeties_.position.x = x;
+    onHandPropeties_.zOrder = zOrder;
     if (state_ != CardState::OnHand && state_ != CardState::Selected) return;
 
     if (inAction_ && moves) return backToHand(Flight::Above);
@@ -58,23 +58,23 @@ void Card::rearrangeOnHand(float x, int zOrder) {
     // Moves add up, so an unfinished lift would carry the card past its place.
     stopAction(kLiftTag);
     stopAction(kSlideTag);
-    setScale(onHand_.scale);
+    setScale(onHandPropeties_.scale);
     run(easeExponentialOut(moveTo(kMoveSeconds, placeInHand())), kSlideTag);
 }
 
 Vec2 Card::placeInHand() const {
-    return state_ == CardState::Selected ? onHand_.position + kSelectedLift : onHand_.position;
+    return state_ == CardState::Selected ? onHandPropeties_.position + kSelectedLift : onHandPropeties_.position;
 }
 
 void Card::setOnRow() {
-    beginFlight(CardState::OnRow, onRow_.color);
-    setOpacity(onRow_.opacity);
+    beginFlight(CardState::OnRow, onRowPropeties_.color);
+    setOpacity(onRowPropeties_.opacity);
     setLocalZOrder(kOverSlotZ);
     const Action land = call([this] {
         setLocalZOrder(kInSlotZ);
         endFlight();
     });
-    run(sequence(easeExponentialOut(moveTo(kMoveSeconds, onRow_.position)), scaleTo(kPopSeconds, onRow_.scale), land),
+    run(sequence(easeExponentialOut(moveTo(kMoveSeconds, onRowPropeties_.position)), scaleTo(kPopSeconds, onRowPropeties_.scale), land),
         kToSlotTag);
 }
 
@@ -125,7 +125,7 @@ void Card::setSelectedOnRow(bool selected) {
 void Card::setReadyToSwitchCard(bool ready) {
     if (inAction_) return;
     stopAction(kSwitchHintTag);
-    run(moveTo(kMoveSeconds, ready ? onRow_.position + kSwitchHintLift : onRow_.position), kSwitchHintTag);
+    run(moveTo(kMoveSeconds, ready ? onRowPropeties_.position + kSwitchHintLift : onRowPropeties_.position), kSwitchHintTag);
     setShaking(ready || selectedOnRow_);
     setLocalZOrder(ready ? kOverSlotZ : kInSlotZ);
 }

@@ -27,6 +27,7 @@ constexpr Color kStripUndecided{77, 77, 77};
 constexpr Color kStripWon{85, 166, 24};
 constexpr Color kStripLost{187, 53, 57};
 constexpr float kStripPadding = 4;
+constexpr Vec2 kStripLift{0, 2};
 
 constexpr float kSpreadSeconds = 0.2f;
 constexpr float kPopSeconds = 0.07f;
@@ -34,8 +35,11 @@ constexpr float kWonGrowth = 1.2f;
 /// How long a row's verdict shows, in units of the speed rate.
 constexpr float kVerdictTime = 1.2f;
 
-constexpr std::array kRowWonSounds{SoundEvent::Row1Won, SoundEvent::Row2Won, SoundEvent::Row3Won};
-constexpr std::array kRowLostSounds{SoundEvent::Row1Lost, SoundEvent::Row2Lost, SoundEvent::Row3Lost};
+void soundTier(int row, int points) {
+    constexpr std::array kWon{SoundEvent::Row1Won, SoundEvent::Row2Won, SoundEvent::Row3Won};
+    constexpr std::array kLost{SoundEvent::Row1Lost, SoundEvent::Row2Lost, SoundEvent::Row3Lost};
+    playSound((points > 0 ? kWon : kLost)[row]);
+}
 
 constexpr int rowOf(int index) {
     return index / kLongRowSize;
@@ -58,16 +62,16 @@ T entryOr(const std::vector<T>& list, int index, T fallback) {
 }  // namespace
 
 bool GPTRCardResultNode::init() {
-    for (Card*& card : cards_) card = addChild(create<Card>());
+    for (Card*& card : listCards_) card = addChild(create<Card>());
 
-    strip_ = addChild(create<ImageView>("ui/ImageGPTresk/BG_text_white.png"), kStripZ);
-    strip_->setName("Strip");
-    textResult_ = strip_->addChild(create<Text>(ResultLook::kFont));
+    imageFocusText_ = addChild(create<ImageView>("ui/ImageGPTresk/BG_text_white.png"), kStripZ);
+    imageFocusText_->setName("Strip");
+    textResult_ = imageFocusText_->addChild(create<Text>(ResultLook::kFont));
     textResult_->setName("TextCategory");
     textResult_->setColor(kStripText);
     textResult_->setScale(main_ ? 0.65f : 0.6f);
 
-    effects_ = addChild(create<ResultEffects>(main_), kEffectsZ);
+    effectNode_ = addChild(create<ResultEffects>(main_), kEffectsZ);
     reset();
     return true;
 }
@@ -77,13 +81,13 @@ void GPTRCardResultNode::reset() {
     resultInfo_ = {};
     stopAllActions();
     setScale(1);
-    for (Card* card : cards_) {
+    for (Card* card : listCards_) {
         card->reset();
         card->setVisible(false);
     }
-    strip_->stopAllActions();
-    strip_->setVisible(false);
-    effects_->clear();
+    imageFocusText_->stopAllActions();
+    imageFocusText_->setVisible(false);
+    effectNode_->clear();
 }
 
 // Laying out
@@ -92,7 +96,7 @@ float GPTRCardResultNode::cardScale() const {
     return (main_ ? kMainCardHeight : kOtherCardHeight) / kCardSize.height;
 }
 
-Vec2 GPTRCardResultNode::placeOf(int index) const {
+Vec2 GPTRCardResultNode::calculateCardPos(int index) const {
     const Size card = kCardSize * cardScale();
     return {card.width * kColumnStep * static_cast<float>(columnOf(index) - kLongRowSize / 2),
             card.height * kRowStep * static_cast<float>(rowOf(index) - kRowCount / 2)};
@@ -100,14 +104,14 @@ Vec2 GPTRCardResultNode::placeOf(int index) const {
 
 void GPTRCardResultNode::prepareCards() {
     for (int index = 0; index < kHandSize; ++index) {
-        Card& card = *cards_[index];
+        Card& card = *listCards_[index];
         card.reset();
         card.setCardIndex(entryOr(resultInfo_.cards, index, Card::kNoCard));
         card.setBack();
         card.setLocalZOrder(restingZ(index));
         card.setVisible(true);
         card.setScale(cardScale());
-        card.setPosition(placeOf(index));
+        card.setPosition(calculateCardPos(index));
     }
 }
 
@@ -119,7 +123,7 @@ void GPTRCardResultNode::showCard(const std::vector<Vec2>& startPositions) {
     if (std::exchange(cardShown_, true)) return;
     prepareCards();
     for (int index = 0; index < kHandSize; ++index) {
-        Card& card = *cards_[index];
+        Card& card = *listCards_[index];
         card.open();
         card.run(
             spawn(easeBackOut(moveTo(kSpreadSeconds, card.getPosition())), scaleTo(kSpreadSeconds, card.getScale())));
@@ -133,7 +137,7 @@ void GPTRCardResultNode::showCard(const std::vector<Vec2>& startPositions) {
 }
 
 std::span<Card* const> GPTRCardResultNode::cardsOfRow(int row) const {
-    return std::span(cards_).subspan(row * kLongRowSize, kRowSizes[row]);
+    return std::span(listCards_).subspan(row * kLongRowSize, kRowSizes[row]);
 }
 
 void GPTRCardResultNode::highlightCardHandRow() {
@@ -147,10 +151,14 @@ void GPTRCardResultNode::highlightCardHandRow() {
 
 void GPTRCardResultNode::close() {
     stopAllActions();
-    effects_->dismiss();
-    float start = 0;
-    for (Card* card : cards_) card->run(sequence(delay(start += 0.005f), moveTo(0.2f, {}), fadeOut(0.1f), hide()));
+    effectNode_->removeSpecialResultEffect();
+    collapseCard();
     run(sequence(delay(2), call([this] { reset(); })));
+}
+
+void GPTRCardResultNode::collapseCard() {
+    float start = 0;
+    for (Card* card : listCards_) card->run(sequence(delay(start += 0.005f), moveTo(0.2f, {}), fadeOut(0.1f), hide()));
 }
 
 // Comparing
@@ -160,12 +168,12 @@ void GPTRCardResultNode::zoom() {
 }
 
 void GPTRCardResultNode::showSpecialHandResult(CardHand special) {
-    for (Card* card : cards_) card->setHighlightCard(true);
-    effects_->showSpecialHand(special);
+    for (Card* card : listCards_) card->setHighlightCard(true);
+    effectNode_->showSpecialHand(special);
 }
 
 void GPTRCardResultNode::showResultTypeEffect(ResultType type) {
-    effects_->showBanner(type);
+    effectNode_->showBanner(type);
 }
 
 void GPTRCardResultNode::showResult(bool wholeHand) {
@@ -214,37 +222,37 @@ void GPTRCardResultNode::stepForward(int row, bool won, float speed) {
 void GPTRCardResultNode::labelRow(int row, bool won, float speed) {
     textResult_->setText(GameRuleHelper::getCardHandAsString(entryOr(resultInfo_.rowHands, row, CardHand::None)));
     fitStrip(row, 1);
-    strip_->setColor(kStripUndecided);
-    strip_->setVisible(true);
+    imageFocusText_->setColor(kStripUndecided);
+    imageFocusText_->setVisible(true);
 
     const Action verdict = call([this, row, won] {
         fitStrip(row, won ? kWonGrowth : 1);
-        strip_->setColor(won ? kStripWon : kStripLost);
+        imageFocusText_->setColor(won ? kStripWon : kStripLost);
     });
-    strip_->stopAllActions();
-    strip_->run(sequence(delay(won ? speed + kPopSeconds : speed), verdict, delay(kVerdictTime * speed), hide()));
+    imageFocusText_->stopAllActions();
+    imageFocusText_->run(sequence(delay(won ? speed + kPopSeconds : speed), verdict, delay(kVerdictTime * speed), hide()));
 }
 
 /// The strip covers the lowest third of the row, whose cards are `growth` times their usual size.
 void GPTRCardResultNode::fitStrip(int row, float growth) {
-    const Vec2 first = placeOf(row * kLongRowSize);
-    const Vec2 last = placeOf(row * kLongRowSize + kRowSizes[row] - 1);
+    const Vec2 first = calculateCardPos(row * kLongRowSize);
+    const Vec2 last = calculateCardPos(row * kLongRowSize + kRowSizes[row] - 1);
     const Size card = kCardSize * (cardScale() * growth);
     const Size size{last.x - first.x + card.width, card.height / 3};
-    strip_->setContentSize(size);
-    strip_->setPosition({(first.x + last.x) / 2, first.y - size.height});
+    imageFocusText_->setContentSize(size);
+    imageFocusText_->setPosition(Vec2{(first.x + last.x) / 2, first.y - size.height} + kStripLift);
     textResult_->setMaxWidth((size.width - kStripPadding) / textResult_->getScale());
-    textResult_->setPosition(size.center());
+    textResult_->setPosition(size.center() + kStripLift);
 }
 
 void GPTRCardResultNode::reportPoints(int points, int row) {
     if (addScoreCallback_) addScoreCallback_(points);
-    if (main_) playSound((points > 0 ? kRowWonSounds : kRowLostSounds)[row]);
+    if (main_) soundTier(row, points);
 }
 
 Action GPTRCardResultNode::ending() {
     return sequence(spawn(scaleTo(0.1f, 1), delay(0.5f)), call([this] {
-                        if (!main_ && doneCallback_) doneCallback_();
+                        if (!main_ && showResultDoneCallback_) showResultDoneCallback_();
                     }));
 }
 

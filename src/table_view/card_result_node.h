@@ -35,7 +35,7 @@ public:
     /// Told the points of each row, or of the whole hand, as they are revealed.
     void setAddScoreCallback(std::function<void(int)> callback) { addScoreCallback_ = std::move(callback); }
     /// The main node never calls it.
-    void setShowResultDoneCallback(std::function<void()> callback) { doneCallback_ = std::move(callback); }
+    void setShowResultDoneCallback(std::function<void()> callback) { showResultDoneCallback_ = std::move(callback); }
 
     void setListCardIndex(CardList cards) { resultInfo_.cards = std::move(cards); }
     void setResultInfo(TRResultInfo info) { resultInfo_ = std::move(info); }
@@ -61,9 +61,10 @@ private:
 
     std::span<Card* const> cardsOfRow(int row) const;
     float cardScale() const;
-    Vec2 placeOf(int index) const;
+    Vec2 calculateCardPos(int index) const;
     void prepareCards();
     void highlightCardHandRow();
+    void collapseCard();
 
     void revealRow(int row);
     void stepForward(int row, bool won, float speed);
@@ -76,14 +77,14 @@ private:
     const bool main_;
     TRResultInfo resultInfo_;
     std::function<void(int)> addScoreCallback_;
-    std::function<void()> doneCallback_;
+    std::function<void()> showResultDoneCallback_;
     bool cardShown_ = false;
 
-    std::array<Card*, kHandSize> cards_{};
+    std::array<Card*, kHandSize> listCards_{};
     /// Lies across the row being compared and names its category.
-    ImageView* strip_ = nullptr;
+    ImageView* imageFocusText_ = nullptr;
     Text* textResult_ = nullptr;
-    ResultEffects* effects_ = nullptr;
+    ResultEffects* effectNode_ = nullptr;
 };
 
 }  // namespace tresk

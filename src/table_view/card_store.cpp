@@ -5,11 +5,11 @@
 namespace tresk {
 
 void CardStore::loadCardDefine(std::string_view fileName) {
-    overlays_.clear();
+    cardIndexMap_.clear();
     const JsonValue document = JsonHelper::getDocumentFromFilename(fileName);
     if (!document.IsObject()) return;
     for (const auto& card : document.GetObject()) {
-        overlays_.emplace(JsonHelper::getInt(card.value, "index", 0),
+        cardIndexMap_.emplace(JsonHelper::getInt(card.value, "index", 0),
                           JsonHelper::toStrings(JsonHelper::getValue(card.value, "skin_1")));
     }
 }
@@ -18,7 +18,7 @@ RefPtr<Sprite> CardStore::getCardFront(int id) {
     const RefPtr<Sprite> face = create<Sprite>(getFrame(kBlankFace));
     face->setCascadeColor(true);
     face->setCascadeOpacity(true);
-    for (const std::string& name : overlays_[id]) {
+    for (const std::string& name : cardIndexMap_[id]) {
         if (const RefPtr<SpriteFrame> frame = getFrame(name)) face->addChild(create<Sprite>(frame))->setAnchorPoint({});
     }
     return face;

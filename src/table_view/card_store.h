@@ -28,7 +28,8 @@ public:
     static std::string_view getCardBackSpriteNameFromID(int /*backId*/) { return kBack; }
 
 private:
-    std::map<int, std::vector<std::string>> overlays_;
+    /// The names of each card's overlays.
+    std::map<int, std::vector<std::string>> cardIndexMap_;
     std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frameCache_;
 };
 

@@ -9,7 +9,7 @@ namespace tresk {
 namespace {
 
 /// Which rows stand in order with the others, given the combination of each; an empty row has none.
-std::array<bool, kRowCount> checkRowOrder(const std::array<Combination, kRowCount>& rows) {
+std::array<bool, kRowCount> checkRowValid(const std::array<Combination, kRowCount>& rows) {
     const auto& [bottom, middle, top] = rows;
     const auto beats = [](const Combination& a, const Combination& b) {
         return GameRuleHelper::compareCardHand(b, a) == GameRuleHelper::kSecondStronger;
@@ -50,7 +50,7 @@ void GPTRControlCardLayer::checkAllRowValid() {
         results[row] = getCardHandResOfRow(row);
         highlightCardOnRow(row, results[row]);
     }
-    const auto inOrder = checkRowOrder(results);
+    const auto inOrder = checkRowValid(results);
     for (int row = 0; row < kRowCount; ++row) setRowValid(row, inOrder[row] && isRowFull(row));
 }
 
@@ -61,34 +61,46 @@ void GPTRControlCardLayer::highlightCardOnRow(int row, const Combination& result
     const auto first = result.begin() + 1;
     const auto last = std::ranges::next(first, GameRuleHelper::getSizeOfCardHand(category), result.end());
     for (Card* card : getCardOnRow(row)) card->setDim(std::find(first, last, card->getCardIndex()) == last);
-    rows_[row].setCategory(category);
+    rows_[row].setCardHandStringOnRow(category);
 }
 
 void GPTRControlCardLayer::setRowValid(int row, bool valid) {
     using enum RowView::Verdict;
     rows_[row].setVerdict(valid ? Right : getCardOnRow(row).empty() ? Empty : Wrong);
+    onValidChange();
+}
+
+void GPTRControlCardLayer::onValidChange() {
     doneButton_->setVisible(std::ranges::all_of(rows_, &RowView::isRight));
     orderHint_->setVisible(!doneButton_->isVisible() && std::ranges::all_of(slots_, &TRSlot::card));
 }
 
 void GPTRControlCardLayer::onAutoVaskButtonClick() {
-    for (TRSlot& slot : slots_) slot.card = nullptr;
-    auto slot = slots_.begin();
-    for (Card* card : inOrderOf(GameRuleHelper::simpleCardOnHand(idsOf(cards_)))) putCardIntoSlot(*slot++, *card);
+    putAllCardIntoSlot(GameRuleHelper::simpleCardOnHand(idsOf(cards_)));
     checkAllRowValid();
     highlightRow(std::nullopt);
     Firebase::logClickAutoVask();
 }
 
+void GPTRControlCardLayer::putAllCardIntoSlot(const CardList& ids) {
+    for (TRSlot& slot : slots_) slot.card = nullptr;
+    auto slot = slots_.begin();
+    for (Card* card : inOrderOf(ids)) putCardIntoSlot(*slot++, *card);
+}
+
 void GPTRControlCardLayer::onDoneButtonClick() {
     if (!std::ranges::all_of(slots_, &TRSlot::card)) return;
+    sendCardDone();
+    showPlayingLayout(false);
+}
+
+void GPTRControlCardLayer::sendCardDone() {
     CardList hand;
     for (int row = 0; row < kRowCount; ++row) {
         const Combination result = getCardHandResOfRow(row);
         hand.insert(hand.end(), result.begin() + 1, result.end());
     }
     if (doneCallback_) doneCallback_(hand);
-    showPlayingLayout(false);
 }
 
 }  // namespace tresk

@@ -31,36 +31,37 @@ void GPTRControlCardLayer::initLayout(Size size) {
     insetForSafeArea(*content_);
     handArea_ = root->find("LayoutCardOnHand");
     orderHint_ = root->find<Text>("TextOrderHint");
-    initRows();
+    initTRSlot();
 
     const auto button = [root](std::string_view name, std::function<void()> action) {
         Widget* found = root->find<Widget>(name);
-        onButtonClick(found, std::move(action));
+        found->onClick([action = std::move(action)] {
+            action();
+            playSound(SoundEvent::ButtonClick);
+        });
         return found;
     };
     doneButton_ = button("ButtonDone", [this] { onDoneButtonClick(); });
     autoButton_ = button("ButtonAutoVask", [this] { onAutoVaskButtonClick(); });
     sortButton_ = button("ButtonSort", [this] { onSortButtonClick(); });
-    button("ButtonTutorial", [this] {
-        if (tutorialCallback_) tutorialCallback_();
-        Firebase::logOpenTutorial();
-    });
+    button("ButtonTutorial", [this] { onTutorialButtonClick(); });
     changeLanguage();
     resetPlayingLayout();
 }
 
-void GPTRControlCardLayer::initRows() {
+void GPTRControlCardLayer::initTRSlot() {
     auto slot = slots_.begin();
     for (int row = 0; row < kRowCount; ++row) {
-        const auto select = [this, row] {
-            setRowSelected(row);
-            playSound(SoundEvent::RowTap);
-        };
-        rows_[row].bind(*content_, row, select, [this, row] { clearRow(row); });
+        rows_[row].bind(*content_, row, [this, row] { onRowClick(row); }, [this, row] { onClearButtonClick(row); });
         for (int column = 0; column < kRowSizes[row]; ++column) {
             *slot++ = {.layout = content_->find(fmt::format("Row_{}_Col_{}", row + 1, column + 1)), .rowIndex = row};
         }
     }
+}
+
+void GPTRControlCardLayer::onTutorialButtonClick() {
+    if (tutorialCallback_) tutorialCallback_();
+    Firebase::logOpenTutorial();
 }
 
 void GPTRControlCardLayer::changeLanguage() {
@@ -126,7 +127,7 @@ void GPTRControlCardLayer::resetPlayingLayout() {
     for (TRSlot& slot : slots_) slot.card = nullptr;
     for (Card* card : std::exchange(cards_, {})) card->removeFromParent();
     stopAllActions();
-    sortedByRank_ = true;
+    sortMode_ = SortMode::ByRank;
     autoButton_->setVisible(false);
     sortButton_->setVisible(false);
     setRowSelected(0);
@@ -167,9 +168,13 @@ void GPTRControlCardLayer::rearrangeCardOnHand() {
 }
 
 void GPTRControlCardLayer::onSortButtonClick() {
-    sortedByRank_ = !sortedByRank_;
-    const CardList ids = idsOf(cards_);
-    cards_ = inOrderOf(sortedByRank_ ? GameRuleHelper::sortCards(ids) : GameRuleHelper::sortCardsBySuit(ids));
+    sortMode_ = sortMode_ == SortMode::ByRank ? SortMode::BySuit : SortMode::ByRank;
+    sortCardsOnHand();
+}
+
+void GPTRControlCardLayer::sortCardsOnHand() {
+    const auto sort = sortMode_ == SortMode::ByRank ? GameRuleHelper::sortCards : GameRuleHelper::sortCardsBySuit;
+    cards_ = inOrderOf(sort(idsOf(cards_)));
     rearrangeCardOnHand();
 }
 

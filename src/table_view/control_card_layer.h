@@ -44,6 +44,8 @@ public:
 private:
     using Cards = std::vector<Card*>;
 
+    enum class SortMode { BySuit, ByRank };
+
     /// A place for one card in a row.
     struct TRSlot {
         Node* layout = nullptr;
@@ -52,12 +54,14 @@ private:
     };
 
     // Layout and hand
-    void initRows();
+    void initTRSlot();
     Vec2 placeInHand(int index, int count) const;
     void placeCardOnHand();
     void playTableAppearAnimation();
     void rearrangeCardOnHand();
     void onSortButtonClick();
+    void sortCardsOnHand();
+    void onTutorialButtonClick();
     static CardList idsOf(const Cards& cards);
     /// All the cards, in the order of the ids.
     Cards inOrderOf(const CardList& ids) const;
@@ -82,7 +86,9 @@ private:
     void putCardIntoSlot(TRSlot& slot, Card& card);
     void putCardsBackToHand(const Cards& cards, Card::Flight flight);
     void switchCardInSlot(Card& card, TRSlot& target);
+    void onClearButtonClick(int row);
     void clearRow(int row);
+    void onRowClick(int row);
     void setRowSelected(int row);
     void highlightRow(std::optional<int> row);
     void autoChangeSelectedRow();
@@ -94,8 +100,11 @@ private:
     void checkAllRowValid();
     void highlightCardOnRow(int row, const Combination& result);
     void setRowValid(int row, bool valid);
+    void onValidChange();
     void onAutoVaskButtonClick();
+    void putAllCardIntoSlot(const CardList& ids);
     void onDoneButtonClick();
+    void sendCardDone();
 
     Node* content_ = nullptr;
     Node* handArea_ = nullptr;
@@ -117,7 +126,7 @@ private:
     /// The occupied slot under the dragged card.
     TRSlot* hoverSlot_ = nullptr;
     int selectedRow_ = 0;
-    bool sortedByRank_ = true;
+    SortMode sortMode_ = SortMode::ByRank;
 
     std::function<void(const CardList&)> doneCallback_;
     std::function<void()> tutorialCallback_;

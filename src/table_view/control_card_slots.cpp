@@ -65,6 +65,11 @@ void GPTRControlCardLayer::switchCardInSlot(Card& card, TRSlot& target) {
     }
 }
 
+void GPTRControlCardLayer::onClearButtonClick(int row) {
+    clearRow(row);
+    playSound(SoundEvent::ButtonClick);
+}
+
 /// The other rows keep their marks until the next card moves.
 void GPTRControlCardLayer::clearRow(int row) {
     const Cards cleared = getCardOnRow(row);
@@ -74,6 +79,11 @@ void GPTRControlCardLayer::clearRow(int row) {
 
     const bool noRowIsFull = !isRowFull(0) && !isRowFull(1) && !isRowFull(2);
     setRowSelected(noRowIsFull ? 0 : row);
+}
+
+void GPTRControlCardLayer::onRowClick(int row) {
+    setRowSelected(row);
+    playSound(SoundEvent::RowTap);
 }
 
 void GPTRControlCardLayer::setRowSelected(int row) {

@@ -40,10 +40,10 @@ void ResultEffects::showBanner(ResultType type) {
         playSound(SoundEvent::ResultBanner);
         burst();
     }
-    run(sequence(delay(kBannerSeconds), call([this] { dismiss(); })));
+    run(sequence(delay(kBannerSeconds), call([this] { removeSpecialResultEffect(); })));
 }
 
-void ResultEffects::dismiss() {
+void ResultEffects::removeSpecialResultEffect() {
     run(sequence(fadeOut(0.2f), call([this] { clear(); })));
 }
 

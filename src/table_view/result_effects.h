@@ -12,11 +12,11 @@ class ResultEffects : public Node {
 public:
     explicit ResultEffects(bool main) : main_(main) { setCascadeOpacity(true); }
 
-    /// Stays until dismissed.
+    /// Stays until it is removed.
     void showSpecialHand(CardHand special);
     /// Leaves by itself.
     void showBanner(ResultType type);
-    void dismiss();
+    void removeSpecialResultEffect();
     void clear();
 
 private:

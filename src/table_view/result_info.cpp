@@ -29,26 +29,35 @@ TRResultInfo readPlayer(const JsonValue& push) {
     return record;
 }
 
-/// The list is from the player's side: three rows and their multiplier, or one number for the whole hand.
-void readScores(std::vector<int> scores, TRResultInfo& record) {
-    if (scores.empty()) return;
-    record.multiplier = scores.back();
-    if (scores.size() > 1) scores.pop_back();
-    for (const int points : scores) record.rowScores.push_back(saturate(-static_cast<double>(points)));
+// A bot's "results" are from the player's side: three rows and their multiplier, or one number for the whole hand.
 
-    if (record.hasRowScores() || scores.size() == 1) {
-        record.score = std::accumulate(scores.begin(), scores.end(), 0, saturatingAdd);
-        record.totalScore = saturate(record.score * (record.hasRowScores() ? record.multiplier : 1.0));
-    }
+/// The points before and after the multiplier; none for a list of neither form.
+std::pair<int, int> getScoreAndTotalScore(const std::vector<int>& results) {
+    if (results.size() == 1 || results.size() == 2) return {results.front(), results.front()};
+    if (results.size() != kRowCount + 1) return {};
+    const int score = std::accumulate(results.begin(), results.end() - 1, 0, saturatingAdd);
+    return {score, saturate(static_cast<double>(score) * results.back())};
+}
+
+/// The same points from the bot's side.
+std::vector<int> getRowScore(std::vector<int> results) {
+    if (results.size() > 1) results.pop_back();
+    for (int& points : results) points = saturate(-static_cast<double>(points));
+    return results;
 }
 
 TRResultInfo takeBot(const JsonValue& bot, int seat, double bet) {
+    const std::vector<int> results = toInts(getValue(bot, "results"));
+    const auto [score, totalScore] = getScoreAndTotalScore(results);
     TRResultInfo record{.seatIndex = seat,
                         .orderIdx = SlotManager::getSlotOrderIdx(seat),
+                        .score = score,
+                        .totalScore = totalScore,
+                        .rowScores = getRowScore(results),
                         .rowHands = toCategories(getValue(bot, "list_combine")),
                         .cards = toInts(getValue(bot, "hand_cards")),
+                        .multiplier = results.empty() ? 1 : results.back(),
                         .special = GameRuleHelper::convertToCardHand(getInt(bot, "special", 0))};
-    readScores(toInts(getValue(bot, "results")), record);
 
     if (SlotInfo* slot = SlotManager::getInstance().getSlotInfo(seat)) {
         const double money = getDouble(bot, "money", 0);

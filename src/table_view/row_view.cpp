@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "client/layout_helpers.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/text.h"
 #include "rules/game_rule_helper.h"
@@ -24,14 +23,14 @@ void RowView::bind(Node& root, int row, std::function<void()> onSelect, std::fun
     label_ = root.find(fmt::format("LayoutCardHandString{}", row + 1));
     category_ = label_->find<Text>("TextCardHand");
     clearButton_ = root.find<Widget>(fmt::format("ButtonClearRow{}", row + 1));
-    onButtonClick(clearButton_, std::move(onClear));
+    clearButton_->onClick(std::move(onClear));
 }
 
 void RowView::setSelected(bool selected) {
     frame_->find("ImageSelected")->setVisible(selected);
 }
 
-void RowView::setCategory(CardHand category) {
+void RowView::setCardHandStringOnRow(CardHand category) {
     const int score = GameRuleHelper::getCombineScore(toInt(category), row_);
     category_->setText(fmt::format("{} / +{}", GameRuleHelper::getCardHandAsString(category), score));
     category_->setColor(score > 1 ? kBonusScoreColor : kPlainScoreColor);

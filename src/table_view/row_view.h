@@ -24,7 +24,7 @@ public:
 
     void setSelected(bool selected);
     /// Names the category, with the points that it wins in this row.
-    void setCategory(CardHand category);
+    void setCardHandStringOnRow(CardHand category);
     void setVerdict(Verdict verdict);
     bool isRight() const;
     /// Lets the clear button and the tick grow into place.

@@ -74,18 +74,30 @@ void ScoreBoxNode::reset() {
     root_->setContentSize(baseSize_);
 
     currentScore_ = 0;
-    textScoreWin_->setText(signedText(0));
+    for (Text* label : {textScoreWin_, textScoreLose_, textMoney_}) label->setText("");
     backgroundScore_->setColor(colorOf(0));
-    showOnly(textScoreWin_);
+    showOnly(nullptr);
 }
 
 void ScoreBoxNode::addScore(int delta) {
     currentScore_ = saturatingAdd(currentScore_, delta);
-    Text& label = labelFor(currentScore_);
-    label.setText(signedText(currentScore_));
+    setTextCurrentScore();
+    playNewScoreAnimation(delta);
+    if (delta <= 0) return;
+
+    run(sequence(scaleTo(0.05f, 0.9f), scaleTo(0.05f, 1)));
+    particle_->restart();
+    particle_->setVisible(true);
+}
+
+void ScoreBoxNode::setTextCurrentScore() {
+    scoreLabel().setText(signedText(currentScore_));
     backgroundScore_->setColor(colorOf(currentScore_));
-    showOnly(&label);
-    pop(label);
+    showOnly(&scoreLabel());
+}
+
+void ScoreBoxNode::playNewScoreAnimation(int delta) {
+    pop(scoreLabel());
     if (delta == 0) return;
 
     const RefPtr<Text> change = clone(*textScoreChange_);
@@ -93,11 +105,6 @@ void ScoreBoxNode::addScore(int delta) {
     change->setVisible(true);
     change->setColor(colorOf(delta));
     floatAway(change, baseSize_.height / 2 + 5);
-    if (delta < 0) return;
-
-    run(sequence(scaleTo(0.05f, 0.9f), scaleTo(0.05f, 1)));
-    particle_->restart();
-    particle_->setVisible(true);
 }
 
 void ScoreBoxNode::changeScoreToMoney(double money) {
@@ -115,8 +122,12 @@ void ScoreBoxNode::changeScoreToMoney(double money) {
 
 void ScoreBoxNode::convertScoreToMoney(float bonusRate, double money) {
     changeScoreToMoney(money);
+    playBonusRate(bonusRate);
+}
+
+void ScoreBoxNode::playBonusRate(float rate) {
     pop(*textMoney_);
-    floatAway(ResultLook::createBonusLabel(bonusRate), baseSize_.height / 2.5f);
+    floatAway(ResultLook::createBonusLabel(rate), baseSize_.height / 2.5f);
     playSound(SoundEvent::Row3Won);
 }
 
@@ -129,7 +140,7 @@ void ScoreBoxNode::showOnly(const Text* label) {
 void ScoreBoxNode::floatAway(const RefPtr<Text>& label, float startY) {
     label->setPosition({root_->getContentSize().width / 2, startY});
     label->setScale(kFloatingScale);
-    label->run(sequence(spawn(moveBy(1, kFloatingRise), sequence(delay(0.8f), fadeOut(0.2f))), removeSelf()));
+    label->run(sequence(moveBy(1, kFloatingRise), removeSelf()));
     root_->addChild(label, ResultLook::kBehind);
 }
 

@@ -28,7 +28,11 @@ public:
     void convertScoreToMoney(float bonusRate, double money);
 
 private:
-    Text& labelFor(int score) const { return score < 0 ? *textScoreLose_ : *textScoreWin_; }
+    Text& scoreLabel() const { return currentScore_ < 0 ? *textScoreLose_ : *textScoreWin_; }
+    void setTextCurrentScore();
+    void playNewScoreAnimation(int delta);
+    void playBonusRate(float rate);
+    /// One of the three labels, or none, on the background that goes with it.
     void showOnly(const Text* label);
     void floatAway(const RefPtr<Text>& label, float startY);
 

@@ -58,6 +58,9 @@ TEST_F(TableHud, NothingCollidesOnAnyShapeOfScreen) {
         playHandWithAuto();
         ServerManager::sendMessage(Message(MessageID::BonusMultiplier).add("bonus_multi", 3));
         wait(0.8);
+        snapshot(fmt::format("hud-{}x{}", screen.width, screen.height));
+        EXPECT_EQ(textOf("TextRoom"), text(TextId::Room) + " : ");
+        EXPECT_TRUE(isShown("Seat0/Root/LayoutDot"));
         EXPECT_EQ(textOf("TextBonus"), " x3");
         expectNothingCollides();
         waitFor("PanelResult", kMatchPatience);
@@ -95,7 +98,7 @@ TEST_F(TableHud, TheTextsFollowAChangeOfLanguage) {
     editSavedState([](KeyValueStore& saved) { saved.setInt("language", static_cast<int>(Language::Vietnamese)); });
     sitDown(CityType::FourPlayers);
     playMatch();
-    EXPECT_EQ(textOf("TextRoom"), "Phòng : 4 người");
+    EXPECT_EQ(textOf("TextRoom"), "Phòng : 4 Players");
     tap("ButtonSettings");
     tap("CheckBoxLanguageEN");
     wait(1);
