@@ -101,7 +101,8 @@ void DealCardLayer::onPlayAnimation() {
         std::vector<Action> steps{
             delay(static_cast<float>(dealt + 1) * interval),
             call([&card] { card.setRotation(-kHalfTurn); }),
-            toHand ? flightToHand(card, mainUserCardProperties_[round], round) : flightToSeat(card, slotPositions_[seat]),
+            toHand ? flightToHand(card, mainUserCardProperties_[round], round)
+                   : flightToSeat(card, slotPositions_[seat]),
         };
         if (dealt == count - 1) steps.push_back(call([this] { notify(afterDeal_); }));
         card.run(sequence(std::move(steps)));

@@ -21,7 +21,9 @@ public:
     void setListSlotPos(std::vector<Vec2> slotPositions, int mainSlot);
     /// `onEachCard` runs as each of the player's cards leaves the stack. Any of the three may be empty.
     void setDealCardCallback(Callback beforeDeal, Callback onEachCard, Callback afterDeal);
-    void setListDealCardPropertyOfMainUser(std::vector<CardProperty> places) { mainUserCardProperties_ = std::move(places); }
+    void setListDealCardPropertyOfMainUser(std::vector<CardProperty> places) {
+        mainUserCardProperties_ = std::move(places);
+    }
 
     /// Shows the layer with its stack whole.
     void prepareDeal();

@@ -94,8 +94,9 @@ Action GPTRCardLayer::jackpotSteps() {
             interfaceLayer_.runJackpotBackgroundAnimation(false);
             showClaimJackpotEffect();
         });
-        steps.push_back(sequence(call([this] { interfaceLayer_.showEffectJackpotEndRound(); }), delay(kPotToCentreSeconds), claim,
-                                 delay(kPayOutSeconds), call([this] { scene_.onAllRoundCompleted(); })));
+        steps.push_back(sequence(call([this] { interfaceLayer_.showEffectJackpotEndRound(); }),
+                                 delay(kPotToCentreSeconds), claim, delay(kPayOutSeconds),
+                                 call([this] { scene_.onAllRoundCompleted(); })));
     }
     return sequence(std::move(steps));
 }
@@ -150,7 +151,8 @@ void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
         interfaceLayer_.updateMoney(position);
         playSound(SoundEvent::GoldCount);
     });
-    const Vec2 destination = box->onScreenNear(interfaceLayer_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
+    const Vec2 destination =
+        box->onScreenNear(interfaceLayer_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
     box->run(sequence(spawn(fadeIn(0.3f), easeBackOut(scaleTo(0.3f, 1.2f))), delay(1),
                       easeExponentialOut(moveTo(1, destination)), ResultLook::sinkIntoSeat(kSinkingScale), credit,
                       delay(0.2f), call([this] { interfaceLayer_.updateLevel(); }), removeSelf()));

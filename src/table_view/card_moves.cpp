@@ -40,7 +40,8 @@ void Card::setSelected(bool selected) {
 void Card::backToHand(Flight flight) {
     beginFlight(CardState::OnHand, onHandPropeties_.color);
     if (flight == Flight::Above) setLocalZOrder(kAboveAllZ);
-    run(sequence(moveTo(kMoveSeconds, onHandPropeties_.position), call([this] { setLocalZOrder(onHandPropeties_.zOrder); }),
+    run(sequence(moveTo(kMoveSeconds, onHandPropeties_.position),
+                 call([this] { setLocalZOrder(onHandPropeties_.zOrder); }),
                  scaleTo(kMoveSeconds, onHandPropeties_.scale), fadeTo(kMoveSeconds, onHandPropeties_.opacity),
                  call([this] { endFlight(); })),
         kToHandTag);
@@ -74,7 +75,8 @@ void Card::setOnRow() {
         setLocalZOrder(kInSlotZ);
         endFlight();
     });
-    run(sequence(easeExponentialOut(moveTo(kMoveSeconds, onRowPropeties_.position)), scaleTo(kPopSeconds, onRowPropeties_.scale), land),
+    run(sequence(easeExponentialOut(moveTo(kMoveSeconds, onRowPropeties_.position)),
+                 scaleTo(kPopSeconds, onRowPropeties_.scale), land),
         kToSlotTag);
 }
 
@@ -125,7 +127,8 @@ void Card::setSelectedOnRow(bool selected) {
 void Card::setReadyToSwitchCard(bool ready) {
     if (inAction_) return;
     stopAction(kSwitchHintTag);
-    run(moveTo(kMoveSeconds, ready ? onRowPropeties_.position + kSwitchHintLift : onRowPropeties_.position), kSwitchHintTag);
+    run(moveTo(kMoveSeconds, ready ? onRowPropeties_.position + kSwitchHintLift : onRowPropeties_.position),
+        kSwitchHintTag);
     setShaking(ready || selectedOnRow_);
     setLocalZOrder(ready ? kOverSlotZ : kInSlotZ);
 }

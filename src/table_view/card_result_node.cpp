@@ -230,7 +230,8 @@ void GPTRCardResultNode::labelRow(int row, bool won, float speed) {
         imageFocusText_->setColor(won ? kStripWon : kStripLost);
     });
     imageFocusText_->stopAllActions();
-    imageFocusText_->run(sequence(delay(won ? speed + kPopSeconds : speed), verdict, delay(kVerdictTime * speed), hide()));
+    imageFocusText_->run(
+        sequence(delay(won ? speed + kPopSeconds : speed), verdict, delay(kVerdictTime * speed), hide()));
 }
 
 /// The strip covers the lowest third of the row, whose cards are `growth` times their usual size.

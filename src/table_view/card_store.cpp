@@ -10,7 +10,7 @@ void CardStore::loadCardDefine(std::string_view fileName) {
     if (!document.IsObject()) return;
     for (const auto& card : document.GetObject()) {
         cardIndexMap_.emplace(JsonHelper::getInt(card.value, "index", 0),
-                          JsonHelper::toStrings(JsonHelper::getValue(card.value, "skin_1")));
+                              JsonHelper::toStrings(JsonHelper::getValue(card.value, "skin_1")));
     }
 }
 

@@ -52,7 +52,8 @@ void GPTRControlCardLayer::initLayout(Size size) {
 void GPTRControlCardLayer::initTRSlot() {
     auto slot = slots_.begin();
     for (int row = 0; row < kRowCount; ++row) {
-        rows_[row].bind(*content_, row, [this, row] { onRowClick(row); }, [this, row] { onClearButtonClick(row); });
+        rows_[row].bind(
+            *content_, row, [this, row] { onRowClick(row); }, [this, row] { onClearButtonClick(row); });
         for (int column = 0; column < kRowSizes[row]; ++column) {
             *slot++ = {.layout = content_->find(fmt::format("Row_{}_Col_{}", row + 1, column + 1)), .rowIndex = row};
         }

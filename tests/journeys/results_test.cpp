@@ -1,16 +1,12 @@
 #include <map>
 
 #include "core/money.h"
-#include "core/random.h"
-#include "engine/platform/random.h"
 #include "engine/ui/text.h"
-#include "rules/bot_hand.h"
-#include "rules/deal.h"
 #include "rules/game_rule_helper.h"
-#include "server/match/match_outcome.h"
 #include "server/services/svr_user_profile.h"
 #include "table_view/card.h"
 #include "table_view/slot_manager.h"
+#include "tests/journeys/forecast.h"
 #include "tests/support/journey.h"
 
 namespace tresk {
@@ -21,31 +17,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-/// How a match will end when the player arranges with Auto.
-struct Forecast {
-    float multiplier = 1;
-    MatchOutcome outcome;
-
-    double winnings() const { return outcome.seats[kPlayerSeat].total; }
-    bool isSpecial(int seat) const { return outcome.seats[seat].hand.size() == 1; }
-    bool hasSpecial() const {
-        return std::ranges::any_of(outcome.seats, [](const SeatOutcome& seat) { return seat.hand.size() == 1; });
-    }
-};
-
-using Wish = std::function<bool(const Forecast&)>;
-
-/// Draws from the shared generator as the match manager does once the bots are seated.
-Forecast forecast(int seats, float luckyBonus) {
-    const float multiplier = SvrHelper::randomMultiplyBonus(SvrHelper::getMatchBonus(luckyBonus));
-    Deal hands = SvrHelper::simpleTreskDealCard(seats);
-    std::map<double, int> botsByThinkingTime;
-    for (int seat = 1; seat < seats; ++seat) botsByThinkingTime[GameUtils::randomDoubleInRange(0, 1)] = seat;
-    for (const auto& [time, seat] : botsByThinkingTime) hands[seat] = SvrHelper::aiBotHand(hands[seat]);
-    hands[kPlayerSeat] = SvrHelper::simpleBotHand(hands[kPlayerSeat]);
-    return {multiplier, scoreMatch(hands, 1)};
-}
 
 std::string goldText(double gold) {
     return GameUtils::MoneyFormat(gold, "$");
@@ -87,7 +58,7 @@ protected:
             tap("ButtonContinue");
         }
         waitUntil([&] { return countMessages(MessageID::BotsSeated) > 0; }, "the bots");
-        const Forecast expected = seedFor(wish);
+        const Forecast expected = seedFor(wish, seats_, luckyBonus_);
 
         if (speedUp) tap("ButtonSpeed");
         for (int second = 0; countMessages(MessageID::Deal) == 0 && second < kPatience; ++second) {
@@ -120,17 +91,6 @@ protected:
     std::string roundBanner;
 
 private:
-    Forecast seedFor(const Wish& wish) {
-        for (unsigned seed = 1; seed < 100'000; ++seed) {
-            random::generator().seed(seed);
-            const Forecast found = forecast(seats_, luckyBonus_);
-            if (!SvrHelper::isLegalHand(found.outcome.seats[kPlayerSeat].hand) || !wish(found)) continue;
-            random::generator().seed(seed);
-            return found;
-        }
-        throw std::runtime_error("no seed grants the wish");
-    }
-
     Show watch(const std::string& name, const JsonValue& results) {
         Show show;
         const double start = wallClock();

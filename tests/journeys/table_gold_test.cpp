@@ -1,5 +1,6 @@
 #include "client/user_data.h"
 #include "core/time.h"
+#include "engine/ui/text.h"
 #include "tests/journeys/table_visit.h"
 
 namespace tresk {
@@ -108,6 +109,10 @@ TEST_F(TableGold, ArrivingWithTooLittleOffersGoldAndTheChooserCanLeave) {
     waitForMessage(MessageID::VideoBonusReply);
     wait(1.5);
     EXPECT_GT(storedGold(), 999);
+    const double nextVideo = JsonHelper::getDouble(lastMessage(MessageID::VideoBonusReply), "ads_money", 0);
+    EXPECT_NE(nextVideo, JsonHelper::getDouble(lastMessage(MessageID::VideoAdsMoneyReply), "ads_money", 0));
+    EXPECT_EQ(director().getRunningScene()->find("LayoutRewards")->find<Text>("TextBMFreeGold")->getText(),
+              GameUtils::MoneyFormat(nextVideo, "+"));
     expectSeatShowsStoredGold();
 
     tap("ButtonClose");

@@ -118,7 +118,8 @@ TEST_F(CardLayer, ARowIsNamedThenJudgedThenCounted) {
     EXPECT_EQ(strip().getColor(), kGrey);
     wait(0.4f);
     EXPECT_EQ(strip().getColor(), kGreen);
-    EXPECT_EQ(box().getCurrentScore(), 0);
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_FALSE(box().find("TextScoreWin")->isVisible()) << "the box is empty until the first row counts";
 
     speaker.takePlayedEffects();
     wait(1.4f);
