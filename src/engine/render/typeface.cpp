@@ -9,6 +9,7 @@
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/render/unicode.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -26,8 +27,10 @@ struct Library {
     ~Library() { TTF_Quit(); }
 };
 
-Font openFont(const std::filesystem::path& file) {
-    Font font(TTF_OpenFont(file.c_str(), kMeasuringEm));
+/// From memory, which must outlive the font: given a file, the library seeks and reads it for every glyph.
+Font openFont(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    Font font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, kMeasuringEm));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -86,7 +89,7 @@ struct Typeface::State {
     }
 
     Library library;
-    std::filesystem::path file;
+    std::string bytes;
     Font measuring;
     Font drawing;
     int drawingSize = 0;
@@ -96,8 +99,8 @@ struct Typeface::State {
 };
 
 Typeface::Typeface(const std::filesystem::path& file) : state_(std::make_unique<State>()) {
-    state_->file = file;
-    state_->measuring = openFont(file);
+    state_->bytes = readWholeFile(file).value_or("");
+    state_->measuring = openFont(state_->bytes);
 }
 
 Typeface::~Typeface() = default;
@@ -141,7 +144,7 @@ float Typeface::getKerning(char32_t left, char32_t right) {
 }
 
 Coverage Typeface::rasterise(char32_t character, int size, int shift) {
-    if (!state_->drawing) state_->drawing = openFont(state_->file);
+    if (!state_->drawing) state_->drawing = openFont(state_->bytes);
     TTF_Font* font = state_->drawing.get();
     if (!font || !isUsable()) return {};
     if (std::exchange(state_->drawingSize, size) != size) {
