@@ -69,8 +69,8 @@ void spreadEvenly(Node& row) {
 bool LobbySettingBoard::init() {
     if (!loadContent("ui/Common/LobbySettingBoard.csb")) return false;
     wireButtons();
-    vietnameseBox_ = wireCheckBox("CheckBoxLanguageVN", [this](bool) { notifyChangeLanguage(Language::Vietnamese); });
-    englishBox_ = wireCheckBox("CheckBoxLanguageEN", [this](bool) { notifyChangeLanguage(Language::English); });
+    vietnameseBox_ = wireCheckBox("CheckBoxLanguageVN", [this](bool) { selectLanguage(Language::Vietnamese); });
+    englishBox_ = wireCheckBox("CheckBoxLanguageEN", [this](bool) { selectLanguage(Language::English); });
     effectsBox_ = wireCheckBox("CheckBoxSoundEffect", selectSoundEffect);
     musicBox_ = wireCheckBox("CheckBoxSoundBackground", selectSoundBackground);
     showSettings();
@@ -139,8 +139,11 @@ void LobbySettingBoard::showSettings() {
     musicBox_->setSelected(UserData::getInstance().getSoundBackground());
 }
 
+void LobbySettingBoard::selectLanguage(Language language) {
+    if (language != TextManager::getInstance().getLanguageType()) notifyChangeLanguage(language);
+}
+
 void LobbySettingBoard::notifyChangeLanguage(Language language) {
-    if (language == TextManager::getInstance().getLanguageType()) return;
     TextManager::getInstance().setLanguageType(language);
     NotificationManager::getInstance().postNotification(EventID::LanguageChanged, language);
     playChangeLanguageEffect();

@@ -22,6 +22,7 @@ private:
     CheckBox* wireCheckBox(std::string_view name, std::function<void(bool)> choose);
     void showSettings();
 
+    void selectLanguage(Language language);
     void notifyChangeLanguage(Language language);
     void playChangeLanguageEffect();
     void askToExit();
