@@ -40,14 +40,12 @@ void LobbyInfoUserBoard::onEnter() {
     messages.registerHandleMessage(this, MessageID::ChangeAvatarReply,
                                    [this](const JsonValue& reply) { onChangeUserAvatar(reply); });
     NotificationManager& events = NotificationManager::getInstance();
-    events.registerNotification(this, EventID::MoneyChanged, [this] { showGold(); });
     events.registerNotification(this, EventID::SignedIn, [this] { showSignedIn(true); });
     events.registerNotification(this, EventID::SignedOut, [this] { showSignedIn(false); });
 }
 
 void LobbyInfoUserBoard::onExit() {
     InterfacePopupBoard::onExit();
-    NotificationManager::unregisterNotification(this, EventID::MoneyChanged);
     NotificationManager::unregisterNotification(this, EventID::SignedIn);
     NotificationManager::unregisterNotification(this, EventID::SignedOut);
     MessageHandler::unregisterHandleMessage(this);
@@ -72,13 +70,9 @@ void LobbyInfoUserBoard::initValue(std::string name) {
     find<Widget>("ButtonConfirm")->setEnabled(false);
     find("ButtonConfirm")->setColor(kGreyedOutTint);
     showRecord();
-    showGold();
+    find<Text>("LabelMoney")->setText(GameUtils::MoneyFormat(user.getMoney(), "$"));
     find<Text>("LabelLevel")->setText(fmt::format("Lv. {}", user.getLevel()));
     if (CallToOtherLanguage::havePlayGameService()) showSignedIn(CallToOtherLanguage::isPlayGameServiceSignedIn());
-}
-
-void LobbyInfoUserBoard::showGold() {
-    find<Text>("LabelMoney")->setText(GameUtils::MoneyFormat(UserData::getInstance().getMoney(), "$"));
 }
 
 void LobbyInfoUserBoard::showRecord() {

@@ -19,7 +19,6 @@ public:
     void initValue(std::string name);
 
 private:
-    void showGold();
     void showRecord();
     void showAvatar();
     void showSignedIn(bool signedIn);

@@ -32,6 +32,8 @@ TEST_F(Profile, ShowsTheRecordAndFollowsAChangeOfNameAndAvatar) {
     EXPECT_EQ(textOf("LabelTotalWin"), "2");
     EXPECT_EQ(textOf("LabelTotalWinRate"), "66.67%");
     EXPECT_EQ(textOf("LabelMoney"), "$999.999.999.999");
+    setGold(1234);
+    EXPECT_EQ(textOf("LabelMoney"), "$999.999.999.999") << "the figures are those of the opening";
 
     const auto picture = [&] { return &topmost<Avatar>()->getPicture().getFrame()->getTexture(); };
     const Texture* firstPicture = picture();

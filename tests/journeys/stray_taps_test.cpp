@@ -21,13 +21,5 @@ TEST_F(StrayTaps, ARewardLeftUnderTheTicketIsCountedAtTheTable) {
     expectSeatShowsStoredGold();
 }
 
-TEST_F(StrayTaps, TheProfileFollowsGoldThatArrivesAfterItHasOpened) {
-    launchToLobby();
-    tap("PanelInfoUser");
-    waitFor("LabelMoney");
-    setGold(1234);
-    EXPECT_EQ(textOf("LabelMoney"), "$1.234");
-}
-
 }  // namespace
 }  // namespace tresk

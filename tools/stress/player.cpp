@@ -32,13 +32,13 @@ void stepTowardsLobby(Device& device) {
     if (!tapped && showsPopup(game)) game.press(Key::Back);
 }
 
-/// What the label reads when it shows the player's balance; nothing for any other label.
+/// What the label reads when it shows the player's balance; nothing for any other label. The profile board is not
+/// among them: it keeps the figures that it opened with.
 std::optional<std::string> balanceText(const Text& label, double gold) {
     const std::string& name = label.getName();
     if (name == "TextBMMoneyUser") return GameUtils::MoneyFormat(gold);
     const bool isOwnSeat = name == "TextMoney" && Driver::pathOf(label).find("Seat0/") != std::string::npos;
-    const bool isProfile = name == "LabelMoney" && label.getParent()->getName() != "PanelReward";
-    if (isOwnSeat || isProfile) return GameUtils::MoneyFormat(gold, "$");
+    if (isOwnSeat) return GameUtils::MoneyFormat(gold, "$");
     return std::nullopt;
 }
 
