@@ -65,40 +65,42 @@ def _card(x, y, rank, suit_name, turn=0):
                  text(rank, -8.5, -8, 25, fill=colour), suit(suit_name, -8.5, 7, 18, colour), rotate=turn)
 
 
-def _fan(x, y, hand):
+def _fan(hand):
     middle = (len(hand) - 1) / 2
-    return [_card(x + 33 * (i - middle), y + 1.5 * (i - middle) ** 2, *card, turn=5 * (i - middle))
+    return [_card(33 * (i - middle), 1.5 * (i - middle) ** 2 - 2, *card, turn=5 * (i - middle))
             for i, card in enumerate(hand)]
 
 
 def _plaque(tone):
-    """380 by 104, with the band in the lower part so that cards can stand above it."""
-    outline = "M62 26H318L340 60L318 94H62L40 60Z"
+    """Dark and rimmed, which sets its sample cards apart from the real ones that it lies on."""
+    outline = "M62 8H318L344 48L318 88H62L36 48Z"
     return [path(outline, fill=BROWN, **outlined(BROWN, 5)),
-            path(outline, fill=tone.face, stroke=POLISHED_GOLD, stroke_width=6, stroke_linejoin="round"),
-            path("M64 30H316L333 57H47Z", fill=sheen(0.28))]
+            path(outline, fill=linear(tone.bottom, tone.deep), stroke=POLISHED_GOLD, stroke_width=6,
+                 stroke_linejoin="round"),
+            path("M64 12H316L337 45H43Z", fill=sheen(0.2))]
 
 
 def _counted(count, tone, cards):
     """So many of these: a numeral on a seal, then a sample. A times sign would read as the payout."""
-    seal = [star(98, 52, 44, 39, 18, fill=POLISHED_GOLD, filter=LIFT, **outlined(BROWN, 1.6)),
-            circle(98, 52, 33, fill=radial(tone.bottom, tone.deep, radius=0.7), **outlined(GOLD.light, 1.4))]
-    return [group(_wings(190, 68, 126, GOLD, 0.6), _plaque(tone), filter=RESTING), seal,
-            lettering(str(count), 98, 70, 56, edge=tone.deep), cards, sparkle(130, 18, 9)]
+    seal = [star(98, 48, 44, 39, 18, fill=POLISHED_GOLD, filter=LIFT, **outlined(BROWN, 1.6)),
+            circle(98, 48, 33, fill=radial(tone.bottom, tone.deep, radius=0.7), **outlined(GOLD.light, 1.4))]
+    return [group(_wings(190, 56, 126, GOLD, 0.6), _plaque(tone), filter=RESTING), seal,
+            lettering(str(count), 98, 66, 56, edge=tone.deep), place(230, 47, cards, scale=0.86),
+            sparkle(130, 14, 9)]
 
 
 def _six_pairs():
-    pairs = [place(x, 52, _card(-14, 0, rank, first, -6), _card(16, 0, rank, second, 6))
-             for x, rank, first, second in ((190, "K", "spade", "heart"), (276, "9", "club", "diamond"))]
+    pairs = [place(x, 0, _card(-14, 0, rank, first, -6), _card(16, 0, rank, second, 6))
+             for x, rank, first, second in ((-46, "K", "spade", "heart"), (44, "9", "club", "diamond"))]
     return _counted(6, GREEN, pairs)
 
 
 def _three_straights():
-    return _counted(3, BLUE, _fan(236, 48, list(zip("56789", ("club", "heart", "spade", "diamond", "club")))))
+    return _counted(3, BLUE, _fan(list(zip("56789", ("club", "heart", "spade", "diamond", "club")))))
 
 
 def _three_flushes():
-    return _counted(3, PURPLE, _fan(236, 48, [(rank, "heart") for rank in "369JA"]))
+    return _counted(3, PURPLE, _fan([(rank, "heart") for rank in "369JA"]))
 
 
 def _dragon_head():
@@ -121,7 +123,7 @@ def _dragon_head():
 def _dragon_body():
     """A wave from the neck at the left, tapering to a tuft at the right."""
     def spine(along):
-        return 84 + 268 * along, 55 + 28 * math.sin(along * 3.6 * math.pi - 0.35)
+        return 84 + 268 * along, 50 + 28 * math.sin(along * 3.6 * math.pi - 0.35)
 
     def section(along, *parts):
         (x, y), (next_x, next_y) = spine(along), spine(along + 0.001)
@@ -141,9 +143,9 @@ def _dragon_body():
 
 def _dragon_straight():
     return [group(_plaque(RED), filter=RESTING),
-            group(_dragon_body(), place(88, 54, _dragon_head(), scale=1.2), filter=LIFT),
-            _card(162, 54, "2", "diamond", -7), _card(292, 54, "A", "spade", 7), sparkle(22, 18, 8),
-            glyph("arrow", 212, 71, 30, WHITE, filter=LIFT)]
+            group(_dragon_body(), place(88, 49, _dragon_head(), scale=1.2), filter=LIFT),
+            place(227, 48, _card(-74, 0, "2", "diamond", -7), _card(74, 0, "A", "spade", 7), scale=0.88),
+            sparkle(22, 18, 8), glyph("arrow", 212, 66, 30, WHITE, filter=LIFT)]
 
 
 def frames():

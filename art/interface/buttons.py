@@ -23,7 +23,6 @@ SYMBOL_BUTTONS = {
     "mail": ("mail", NAVY),
     "leaderboard": ("trophy", NAVY),
     "rating": ("star", NAVY),
-    "edit": ("edit", GOLD),
 }
 
 #: How far a pressed face sinks.
@@ -45,7 +44,7 @@ def _slab(tone, pressed=False):
     ]
 
 
-def _disc(tone, pressed=False, symbol=None):
+def _disc(tone, symbol, pressed=False):
     ink = {GOLD: BROWN, NAVY: CREAM}.get(tone, WHITE)
     tone, y = (_shaded(tone), 30 + TRAVEL) if pressed else (tone, 30)
     return [
@@ -55,7 +54,7 @@ def _disc(tone, pressed=False, symbol=None):
         circle(32, y, 28.5, fill=tone.rim),
         circle(32, y, 26.7, fill=tone.face),
         ellipse(32, y - 12, 19, 12.5, fill=sheen(0.08 if pressed else 0.24)),
-        symbol and glyph(symbol, 32, y, 37, ink, filter=None if ink == BROWN else shadow(1.2, 0.5, 0.5, tone.deep)),
+        glyph(symbol, 32, y, 37, ink, filter=None if ink == BROWN else shadow(1.2, 0.5, 0.5, tone.deep)),
     ]
 
 
@@ -67,14 +66,13 @@ def frames():
     for name, tone in TONES.items():
         yield _stretchable(f"button_{name}", tone)
         yield _stretchable(f"button_{name}_pressed", tone, pressed=True)
-        yield common_frame(f"round_{name}", 64, 64, _disc(tone))
-        yield common_frame(f"round_{name}_pressed", 64, 64, _disc(tone, pressed=True))
     yield _stretchable("button_disabled", GREY)
-    yield common_frame("round_disabled", 64, 64, _disc(GREY))
 
     for name, (symbol, tone) in SYMBOL_BUTTONS.items():
-        yield common_frame(f"round_{name}", 64, 64, _disc(tone, symbol=symbol))
-        yield common_frame(f"round_{name}_pressed", 64, 64, _disc(tone, pressed=True, symbol=symbol))
+        yield common_frame(f"round_{name}", 64, 64, _disc(tone, symbol))
+        yield common_frame(f"round_{name}_pressed", 64, 64, _disc(tone, symbol, pressed=True))
+    # It marks a picture that can be changed, and is never pressed itself.
+    yield common_frame("round_edit", 64, 64, _disc(GOLD, "edit"))
 
     # The list of other games picks its status buttons by number.
     for number, tone in ((2, GOLD), (3, GREEN)):

@@ -1,12 +1,12 @@
-"""Sliders, bars, check boxes, tabs, stars, badges and the avatar's frame."""
+"""Sliders, bars, check boxes, stars, badges and the avatar's frame."""
 
 from toolkit.palette import CREAM, WHITE
 from toolkit.svg import circle, ellipse, linear, path, place, polar, rect, star, without
 
 from interface.glyphs import glyph
 from interface.panels import border, well
-from interface.style import (BLUE, BROWN, GOLD, GREEN, GREY, LIFT, NAVY, POLISHED_GOLD, RED, SILVER, common_frame,
-                             outlined, sheen)
+from interface.style import (BROWN, GOLD, GREEN, GREY, LIFT, NAVY, POLISHED_GOLD, RED, SILVER, common_frame, outlined,
+                             sheen)
 
 
 def bead(x, y, radius, tone, rim=None):
@@ -37,7 +37,7 @@ def _bar(name, height, track, tone):
 
 def _sliders():
     yield from _bar("slider", 18, "#0f2038", GOLD)
-    yield from _bar("level", 14, "#2b4468", GREEN)
+    yield from _bar("level", 14, "#16392f", GREEN)
     yield common_frame("slider_thumb", 60, 60, bead(30, 29, 26, NAVY, POLISHED_GOLD), glyph("plane", 30, 29, 32, CREAM))
     yield common_frame("slider_point", 24, 24, circle(12, 12, 10, fill=NAVY.deep), bead(12, 12, 7.5, SILVER))
     yield common_frame("slider_point_locked", 36, 36, bead(18, 17, 15, GREY), glyph("lock", 18, 16.5, 19, WHITE))
@@ -64,24 +64,17 @@ def _choices():
     yield common_frame("text_field", 64, 56, well(64, 56, 12, "#fffaf0", 1, 0.3), border(64, 56, 12, GOLD.bottom, 2),
                        stretch=16)
     yield common_frame("page_dot", 16, 16, circle(8, 8, 6, fill=WHITE))
-    for name, tone in (("tab", NAVY), ("tab_selected", GOLD)):
-        yield common_frame(name, 56, 20, rect(0, 0, 56, 20, 10, fill=tone.rim),
-                           rect(1.5, 1.5, 53, 17, 8.5, fill=tone.face), stretch=(10, 9, 10, 9))
 
 
 def _marks():
     yield common_frame("star_empty", 72, 72, star(36, 38.5, 31, 16, fill="#0e1e35", **outlined("#5479a6", 2.4)))
-    yield common_frame("star_full", 72, 72, faceted_star(36, 38.5, 31))
     # The rating prompt rests its lit stars at a scale of 1.37.
     yield common_frame("star_fill", 53, 53, place(0, 0, faceted_star(36, 38.5, 31), scale=53 / 72))
     yield common_frame("badge_notify", 36, 36, badge(18, 17, 15.5, RED, "alert"))
     yield common_frame("badge_tick", 44, 44, badge(22, 21, 19, GREEN, "check"))
-    yield common_frame("badge_cross", 44, 44, badge(22, 21, 19, RED, "close"))
     yield common_frame("badge_new", 48, 48, star(24, 23, 21, 17, 12, fill=RED.face, filter=LIFT,
                                                  **outlined(WHITE, 1.2)),
                        glyph("star", 24, 22.5, 24, "#ffe58a"))
-    yield common_frame("badge_level", 44, 44, star(22, 21, 18, 15, 8, fill=BLUE.face, filter=LIFT,
-                                                   **outlined(GOLD.top, 1.6)))
     yield common_frame("step_arrow", 32, 40, path("M8 7L25 19L8 31Z", fill=GOLD.face, filter=LIFT,
                                                   **outlined(GOLD.bottom, 2)))
 

@@ -5,7 +5,7 @@ from toolkit.palette import CREAM, INK, WHITE
 from toolkit.svg import circle, clip, group, linear, path, place, polygon, radial, rect, shadow, stroke
 
 from interface.controls import bead, faceted_star
-from interface.glyphs import PLANE, SUITS, glyph, suit
+from interface.glyphs import SUITS, glyph, suit
 from interface.style import (BLUE, BROWN, GOLD, GREEN, NAVY, PAPER, POLISHED_GOLD, PURPLE, RED, SILVER, common_frame,
                              outlined, sheen, sparkle)
 from interface.treasure import EDGE, WOOD, coin
@@ -41,17 +41,6 @@ def _hourly():
                  circle(0, 0, 3.2, fill=RED.bottom))
 
 
-def _trophy():
-    handles = "M27 21H13C11 38 20 46 33 48M69 21H83C85 38 76 46 63 48"
-    metal = linear((0, "#e58f10"), (0.3, "#fff0a0"), (0.6, "#ffc335"), (1, "#cf7708"), end=(1, 0))
-    return [stroke(handles, EDGE, 8), stroke(handles, GOLD.top, 5),
-            path("M43 54H53Q52 66 61 72H35Q44 66 43 54Z", fill=metal, **outlined(EDGE, 1.5)),
-            path("M26 13H70V30C70 68 26 68 26 30Z", fill=metal, **outlined(EDGE, 1.5)),
-            rect(23, 9, 50, 7, 3.5, fill=GOLD.face, **outlined(EDGE, 1.3)), glyph("star", 48, 34, 24, "#b8660a"),
-            rect(27, 72, 42, 14, 3.5, fill=WOOD, **outlined(BROWN, 1.4)), rect(38, 76, 20, 6, 1.5, fill=GOLD.face),
-            sparkle(80, 62, 7)]
-
-
 def _tables():
     def card(x, turn, name, colour):
         return place(x, 36, rect(-13, -19, 26, 38, 4, fill=PAPER, **outlined("#7d6230", 1)),
@@ -77,15 +66,6 @@ def _lucky():
     stem = "M48 46Q46 74 57 87"
     return [stroke(stem, GREEN.deep, 7), stroke(stem, GREEN.top, 4),
             [place(48, 44, leaf, rotate=45 + 90 * i) for i in range(4)], sparkle(84, 14, 8)]
-
-
-def _plane():
-    body = [path(PLANE, fill=linear(WHITE, "#b9cde4"), **outlined(NAVY.deep, 0.9)),
-            path("M17.3 5H19L21.7 9H15.9L14.5 5ZM17.3 43H19L21.7 39H15.9L14.5 43Z", fill=RED.top),
-            rect(8, 21.2, 33, 5.6, 2.8, fill=linear(WHITE, "#dbe6f3")),
-            path("M39 22.2Q42.5 24 39 25.8Z", fill=BLUE.bottom), stroke("M14 24H35", BLUE.bottom, 1.2,
-                                                                           stroke_dasharray="0.1 2.9")]
-    return place(48, 48, place(-24, -24, body), scale=1.9, rotate=-35)
 
 
 def _update():
@@ -143,11 +123,9 @@ EMBLEMS = {
     "mail": _mail,
     "video": _video,
     "hourly": _hourly,
-    "trophy": _trophy,
     "tables": _tables,
     "games": _games,
     "lucky": _lucky,
-    "plane": _plane,
     "update": _update,
     "thanks": _thanks,
     "diamond": _diamond,

@@ -2,8 +2,6 @@
 
 from toolkit.svg import circle, ellipse, group, path, place, rect, star, stroke, text, without
 
-from interface.style import sparkle
-
 INK = "currentColor"
 CUT = "#000000"
 
@@ -43,7 +41,6 @@ GLYPHS = {
     "next": _line("M19 10L33 24L19 38", 6.5),
     "close": _line("M13 13L35 35M35 13L13 35", 6.5),
     "check": _line("M10 25L20 35L38 14", 7),
-    "plus": _line("M24 10V38M10 24H38", 7),
     "arrow": _line("M8 24H39M27 11L40 24L27 37", 6),
     "help": [_line("M16 16.5C16 6 32 6 32 16C32 23 24 22 24 29", 6), circle(24, 39, 3.8)],
     "info": [_line("M24 22V39", 7), circle(24, 10, 4.3)],
@@ -57,10 +54,8 @@ GLYPHS = {
                                               stroke_linejoin="round")),
     "play": _soft("M16 10L38 24L16 38Z", 5),
     "speed": _soft("M8 13L23 24L8 35ZM26 13L41 24L26 35Z", 4),
-    "clock": _cut(circle(24, 24, 19), stroke("M24 13V24.5L32 29", CUT, 4)),
     "trophy": [_soft("M14 7H34V19C34 32 14 32 14 19ZM22.5 29H25.5V37H22.5ZM15 39H33V41H15Z"),
                _line("M13 11H6.5C6 20 10 23 15 24M35 11H41.5C42 20 38 23 33 24", 3)],
-    "leaderboard": [rect(4, 27, 12, 15, 2), rect(18, 21, 12, 21, 2), rect(32, 31, 12, 11, 2), star(24, 11, 8.5, 4)],
     "share": [_line("M35 11L12 24L35 37", 3.5), circle(35, 11, 6.5), circle(12, 24, 6.5), circle(35, 37, 6.5)],
     "privacy": _cut(_soft("M24 5.5Q31 10 39.5 10.5C41 27 35 38 24 42.5C13 38 7 27 8.5 10.5Q17 10 24 5.5Z"),
                     stroke("M17 24L22.5 29.5L31.5 18.5", CUT, 4)),
@@ -71,27 +66,15 @@ GLYPHS = {
     "exit": _line("M24 8H12Q8 8 8 12V36Q8 40 12 40H24M20 24H41M33 15.5L41.5 24L33 32.5", 4.6),
     "edit": place(24, 24, _soft("M-4-11H4V12L0 20L-4 12ZM-4-20H4V-16.5H-4Z"), rotate=45),
     "star": star(24, 25.5, 19, 9.2, stroke=INK, stroke_width=3, stroke_linejoin="round"),
-    "heart": place(24, 24.5, SUITS["heart"], scale=1.9),
     "lock": [_cut(rect(9, 20, 30, 23, 5), circle(24, 29, 3.5), rect(22.4, 30, 3.2, 7.5, 1.5)),
              _line("M16 21V15C16 4.5 32 4.5 32 15V21", 4.5)],
     "games": _cut(path("M14 12H34C42 12 44 21 45.5 32C46.5 40 39 41 35 35L33 32H15L13 35C9 41 1.5 40 2.5 32"
                        "C4 21 6 12 14 12Z"),
                   stroke("M15 17.5V26.5M10.5 22H19.5", CUT, 3), circle(31, 24.5, 2.4), circle(36, 19.5, 2.4)),
-    "table": [_cut(rect(3, 10, 42, 28, 14), rect(8.5, 15.5, 31, 17, 8.5, fill="none", stroke=CUT, stroke_width=2),
-                   place(24, 24, SUITS["spade"], scale=0.55))],
-    "sort": _line("M15 39V10M7 17.5L15 9.5L23 17.5M33 9V38M25 30.5L33 38.5L41 30.5", 4.6),
-    "auto": [_line("M9 39L26 22", 5.5), sparkle(33, 15, 11.5, INK), sparkle(14, 12, 6, INK), sparkle(38, 34, 6, INK)],
     "bet": _cut(circle(24, 24, 20), circle(24, 24, 12, fill="none", stroke=CUT, stroke_width=2.2),
                 _around(6, rect(-2.6, -21, 5.2, 6, 1)), text("$", 24, 30, 17)),
     "language": [circle(24, 24, 17.5, fill="none", stroke=INK, stroke_width=3.4),
                  _line("M24 6.5C12 15 12 33 24 41.5C36 33 36 15 24 6.5M9 18H39M9 30H39", 2.8)],
-    "user": [circle(24, 15, 9), _soft("M9 40C9 24.5 39 24.5 39 40Z")],
-    "photo": _cut([rect(4, 13, 40, 28, 6), _soft("M15 15L19 8.5H29L33 15Z")],
-                  circle(24, 26.5, 8, fill="none", stroke=CUT, stroke_width=3.2)),
-    "download": _line("M24 7V29M14.5 20.5L24 30L33.5 20.5M8 33V37Q8 41 12 41H36Q40 41 40 37V33", 4.8),
-    "lucky": [[place(24, 22, place(0, -9.6, SUITS["heart"], scale=0.92), rotate=45 + 90 * i) for i in range(4)],
-              _line("M24 24Q23.5 37 27 44", 2.6)],
-    "crown": [_soft("M10 33L6.5 14.5L17 23L24 10L31 23L41.5 14.5L38 33Z"), rect(8.5, 37, 31, 4.5, 2)],
     "cards": [_cut(place(17, 24, rect(-10, -15, 20, 30, 3.5), rotate=-14),
                    place(30, 25, rect(-13.5, -18.5, 27, 37, 5), rotate=10)),
               _cut(place(30, 25, rect(-11, -16, 22, 32, 3.5), rotate=10),

@@ -1,10 +1,13 @@
-"""Every glyph as a white frame for the layouts to tint, and the flags of the two languages."""
+"""Glyphs as white frames for the layouts to tint, and the flags of the two languages."""
 
 from toolkit.palette import WHITE
 from toolkit.svg import clip, group, rect, star, stroke
 
-from interface.glyphs import GLYPHS, glyph
+from interface.glyphs import glyph
 from interface.style import common_frame, sheen
+
+ICONS = ("bet", "cards", "edit", "exit", "games", "language", "lock", "mail", "music", "plane", "privacy", "rewards",
+         "share", "sound", "speed", "star", "video")
 
 
 def _flag(*design):
@@ -20,7 +23,7 @@ def _union_flag():
 
 
 def frames():
-    for name in GLYPHS:
+    for name in ICONS:
         yield common_frame(f"icon_{name}", 48, 48, glyph(name, 24, 24, 48, WHITE))
     yield common_frame("flag_vi", 54, 38, _flag(rect(0, 0, 54, 38, fill="#da251d"),
                                                 star(27, 20, 12, 4.6, fill="#ffe833")))

@@ -4,7 +4,7 @@ from toolkit import palette
 from toolkit.palette import BLACK, WHITE
 from toolkit.svg import blur, circle, clip, group, linear, path, place, rect, without
 
-from interface.style import ABYSS, GOLD, NAVY, PAPER, PAPER_LINE, POLISHED_GOLD, RED, common_frame, sheen, sparkle
+from interface.style import ABYSS, GOLD, PAPER, PAPER_LINE, POLISHED_GOLD, RED, common_frame, sheen
 
 
 def border(width, height, radius, colour, thickness, opacity=1.0, inset=0, **attributes):
@@ -46,44 +46,29 @@ def ribbon(width, tone):
             rect(32, 7, width - 64, 1.6, fill="#ffe08a"), rect(32, 51.5, width - 64, 1.6, fill="#ffc24a")]
 
 
-def _header():
-    cap = "M0 68V24Q0 0 24 0H96Q120 0 120 24V68Z"
-    return [path(cap, fill=linear("#3b6ca5", "#24497a")), rect(0, 66, 120, 2, fill=palette.GOLD),
-            rect(0, 68, 120, 6, fill=linear((0, BLACK, 0.35), (1, BLACK, 0)))]
-
-
 def _raised(rim, face, rim_width):
     return [rect(0, 3, 96, 93, 16, fill=ABYSS, opacity=0.55), rect(0, 0, 96, 93, 16, fill=face),
             border(96, 93, 16, rim, rim_width)]
 
 
-def _divider():
-    fading = linear((0, palette.GOLD, 0), (0.5, palette.GOLD, 0.9), (1, palette.GOLD, 0), end=(1, 0))
-    return [rect(0, 7.25, 320, 1.5, fill=fading), sparkle(160, 8, 8, "#ffd978")]
-
-
 def frames():
     yield common_frame("panel", 160, 200, _popup(), stretch=36)
-    yield common_frame("panel_header", 120, 74, _header(), stretch=(28, 28, 28, 12))
     yield common_frame("panel_paper", 96, 96, rect(0, 0, 96, 96, 16, fill=PAPER),
                        border(96, 96, 16, PAPER_LINE, 1, 0.7), stretch=20)
     yield common_frame("ribbon", 240, 72, ribbon(240, RED), stretch=(66, 0, 66, 0))
-    yield common_frame("ribbon_navy", 240, 72, ribbon(240, NAVY), stretch=(66, 0, 66, 0))
-    yield common_frame("ribbon_gold", 240, 72, ribbon(240, GOLD), stretch=(66, 0, 66, 0))
 
     yield common_frame("well", 64, 64, well(64, 64, 14), stretch=18)
     yield common_frame("well_paper", 64, 64, well(64, 64, 14, PAPER_LINE, 0.28, 0.18), stretch=18)
     yield common_frame("list_row", 96, 96, _raised(sheen(0.3), linear("#335d90", "#254873"), 1.2), stretch=20)
     yield common_frame("list_row_selected", 96, 96, _raised(GOLD.face, linear("#4172ad", "#2a5285"), 3), stretch=20)
 
-    yield common_frame("pill", 96, 44, rect(0, 0, 96, 44, 22, fill=ABYSS, opacity=0.72),
+    yield common_frame("pill", 96, 44, rect(0, 0, 96, 44, 22, fill=ABYSS, opacity=0.92),
                        border(96, 44, 22, WHITE, 1, 0.12), stretch=(22, 21, 22, 21))
-    yield common_frame("pill_gold", 112, 56, well(112, 56, 28, opacity=0.8), border(112, 56, 28, POLISHED_GOLD, 2),
+    yield common_frame("pill_gold", 112, 56, well(112, 56, 28, opacity=0.95), border(112, 56, 28, POLISHED_GOLD, 2),
                        stretch=(28, 27, 28, 27))
-    yield common_frame("plate", 48, 48, rect(0, 0, 48, 48, 12, fill=ABYSS, opacity=0.78),
+    yield common_frame("plate", 48, 48, rect(0, 0, 48, 48, 12, fill=ABYSS, opacity=0.88),
                        border(48, 48, 12, WHITE, 1, 0.14), stretch=14)
 
-    yield common_frame("white", 8, 8, rect(0, 0, 8, 8, fill=WHITE), stretch=2)
     yield common_frame("white_box", 32, 32, rect(0, 0, 32, 32, 10, fill=WHITE), stretch=11)
     yield common_frame("white_pill", 64, 32, rect(0, 0, 64, 32, 16, fill=WHITE), stretch=(16, 15, 16, 15))
     yield common_frame("white_circle", 64, 64, circle(32, 32, 31.5, fill=WHITE))
@@ -95,4 +80,3 @@ def frames():
                        stretch=34)
     dusk = linear((0, ABYSS, 0), (0.5, ABYSS, 0.5), (1, ABYSS, 0.85))
     yield common_frame("shade", 8, 96, rect(0, 0, 8, 96, fill=dusk))
-    yield common_frame("divider", 320, 16, _divider())

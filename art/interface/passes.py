@@ -64,7 +64,6 @@ def frames():
     yield lobby_frame("ticket_body", 120, 160, _ticket_half(PAPER), stretch=(24, BAND + 2, 24, 24))
     yield lobby_frame("ticket_stub", 120, 160, place(120, 0, _ticket_half(linear("#f9efd6", "#eedcb4")), flip=True),
                       stretch=(24, BAND + 2, 24, 24))
-    yield lobby_frame("perforation", 320, 6, place(0, 3, _perforation(320)))
     yield lobby_frame("perforation_vertical", 6, 360, place(3, 0, _perforation(360), rotate=90))
     yield lobby_frame("barcode", 160, 40, _barcode(160, 40))
     yield lobby_frame("route", 200, 32, _route())

@@ -160,6 +160,8 @@ TEST_F(LobbyJourney, AVideoPaysWhatTheFreeGoldButtonPromised) {
     const double promised = JsonHelper::getDouble(lastMessage(MessageID::VideoAdsMoneyReply), "ads_money", 0);
     const double gold = storedGold();
     tap("ButtonFreeGold");
+    wait(1);
+    snapshot("demo_video");
     waitUntil([&] { return UserData::getInstance().getMoney() == gold + promised; }, "the video's gold");
     ASSERT_EQ(javaCalls("logGetMoneyWatchVideo").size(), 1u);
     EXPECT_THAT(javaCalls("logGetMoneyWatchVideo")[0].args,

@@ -55,6 +55,8 @@ TEST_F(Profile, SignsInAndOutWhileItIsOpen) {
     openProfile();
     snapshot("profile_signed_out");
     tap("ButtonSignIn");
+    wait(0.5);
+    snapshot("demo_sign_in");
     waitFor("SignedIn");
     EXPECT_FALSE(isShown("NotSigned"));
 
@@ -77,6 +79,8 @@ TEST_F(Profile, EachLeaderboardOpensOverTheChooser) {
                                          {"ButtonLevelClub", "showLeaderBoardLevel"}}) {
         tap(button);
         EXPECT_EQ(javaCalls(method).size(), 1u) << method;
+        wait(0.3);
+        snapshot(method);
         tap("DemoClose");
     }
     tap("ButtonClose");

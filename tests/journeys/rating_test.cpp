@@ -88,6 +88,7 @@ TEST_F(Rating, TheStoresOwnReviewEndsInThanks) {
     launchToLobby();
     returnToLobby();
     EXPECT_EQ(topmost<RatingPopup>(), nullptr);
+    snapshot("demo_review");
     tap("DemoReview/DemoConfirm");
     waitFor("ButtonOK");
     EXPECT_EQ(textOf("TextContent"), text(TextId::RatingThanksHigh));

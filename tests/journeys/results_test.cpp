@@ -234,6 +234,18 @@ TEST_F(Results, ASpecialHandIsScoredAsAWhole) {
     EXPECT_THAT(show.rows[2], IsEmpty());
 }
 
+TEST_F(Results, EachSpecialHandHasItsPicture) {
+    sitDown("PanelRoom2", CityType::TwoPlayers);
+    for (const auto& [special, picture] : {std::pair{CardHand::ThreeStraight, "3sanh"},
+                                           {CardHand::ThreeFlush, "3thung"},
+                                           {CardHand::DragonStraight, "sanhrong"}}) {
+        const Show show = play(picture, [special](const Forecast& match) {
+            return match.outcome.seats[kPlayerSeat].hand.front().front() == toInt(special);
+        });
+        EXPECT_THAT(show.banners[kMainPosition], ElementsAre(picture));
+    }
+}
+
 TEST_F(Results, ASweepDoublesWhatTheSweeperWins) {
     sitDown("PanelRoom4", CityType::FourPlayers);
     Show show = play("sweep-player", [](const Forecast& match) { return match.outcome.allWinSeat == kPlayerSeat; });

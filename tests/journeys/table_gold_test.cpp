@@ -154,7 +154,7 @@ TEST_F(TableGold, TooLittleForTheFirstPotLeavesTheWayOutOpen) {
 TEST_F(TableGold, TheHourlyBonusIsPaidOnceAndCountsDownAgain) {
     sitDown(CityType::TwoPlayers);
     playUntilHourlyBonusIsReady();
-    snapshot("hourly_ready");
+    snapshot("table_hourly_ready");
     const double gold = storedGold();
     doubleTap("ButtonHourlyBonus");
     EXPECT_EQ(textOf("ButtonGetGold/Label"), "+50.000");

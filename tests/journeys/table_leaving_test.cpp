@@ -49,6 +49,8 @@ TEST_F(TableLeaving, DuringAMatchWaitsForItsEndAndCanBeWithdrawn) {
     playHandWithAuto();
     tap("ButtonCloseState");
     EXPECT_TRUE(showsText(text(TextId::LeaveAfterMatch)));
+    wait(0.3);
+    snapshot("leaving_notice");
     tap("ButtonOk");
     tap("ButtonOpenState");
     waitForOffer();
@@ -148,6 +150,8 @@ TEST_F(TableLeaving, TheAdOnLeavingReplacesTheOneAfterTheMatch) {
     playHandWithAuto();
     back();
     waitFor("DemoInterstitial", kMatchPatience);
+    wait(0.5);
+    snapshot("demo_interstitial");
     EXPECT_EQ(game().getSceneId(), static_cast<int>(SceneID::Table));
     EXPECT_FALSE(isShown("LayoutHud"));
     expectLeftOnce();

@@ -48,7 +48,9 @@ TEST_F(TableShop, SellsNeitherALockedTableNorOneThatIsTooDear) {
     launchToLobby();
     setGold(kSecondTablePrice - 1);
     openShop();
+    snapshot("shop");
     tapRow(3, "ButtonBuy");
+    snapshot("shop_locked");
     EXPECT_EQ(textOf("TextContent"), text(TextId::TableLocked));
     EXPECT_EQ(countMessages(MessageID::BuyTableRequest), 0);
     answer("ButtonOk");

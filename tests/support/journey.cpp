@@ -166,7 +166,8 @@ double Journey::storedGold() {
 
 void Journey::snapshot(std::string_view name) {
     const char* folder = std::getenv("TRESK_SHOTS");
-    if (!folder) return;
+    const char* only = std::getenv("TRESK_ONLY");
+    if (!folder || (only && !testing::Value(std::string(name), testing::MatchesRegex(only)))) return;
     EXPECT_TRUE(game().saveScreenshot(std::filesystem::path(folder) / fmt::format("{}.png", name)));
     warnOfSmallText(game().getVisibleNodes(), name);
 }

@@ -22,7 +22,8 @@ inline bool overlap(const Rect& a, const Rect& b) {
 /// and a missing widget, frame, file or text fails it.
 ///
 /// To look at a journey, run it with TRESK_SHOTS=folder: each snapshot() then writes a picture there, and warns of
-/// text that has shrunk too far. TRESK_SIZE=1024x768 and TRESK_ENGLISH=1 change the screen and the language.
+/// text that has shrunk too far. TRESK_SIZE=1024x768 and TRESK_ENGLISH=1 change the screen and the language, and
+/// TRESK_ONLY takes a regular expression for the names of the snapshots wanted.
 class Journey : public testing::Test {
 protected:
     /// Seconds of game time that a step waits before it gives up.

@@ -20,7 +20,7 @@ def _plate(inset, fill, **attributes):
 
 
 def blank():
-    return _plate(0, "#1c233380") + _plate(1, linear("#ffffff", "#fffcf3", "#f4ead3"))
+    return _plate(0, "#5a6274") + _plate(1.25, linear("#ffffff", "#fffcf3", "#f4ead3"))
 
 
 def highlighted():

@@ -28,6 +28,8 @@ WIDTH, HEIGHT = 1250, 625
 #: The table's centre lies this far below the screen's.
 DROP = 10
 MINI_WIDTH, MINI_HEIGHT = 240, 136
+#: A miniature shows what a 16:9 screen shows.
+MINI_SCALE = MINI_WIDTH / 1138
 
 
 def _felt(table):
@@ -57,7 +59,7 @@ def frames():
             MINI_WIDTH / 2,
             MINI_HEIGHT / 2,
             scene(table),
-            scale=0.185,
+            scale=MINI_SCALE,
             clip_path=clip(box(0, 0, MINI_WIDTH, MINI_HEIGHT, "#000", 12)),
         )
         yield Frame(

@@ -5,7 +5,7 @@ import random
 from illustrations.cards.suits import OUTLINES, pip
 from illustrations.pen import around, blossom, circle, dots, mirrored, path, ring, sparkle
 from illustrations.tables.outline import along, band
-from toolkit.svg import group, place, star, stroke, text
+from toolkit.svg import group, place, star, stroke
 
 BORDER = 62
 
@@ -15,12 +15,14 @@ def _tramlines(ink, gap):
 
 
 def suits(ink):
-    signs = [pip(suit, x, 36, 22, ink) for suit, x in zip(OUTLINES, (-48, -16, 16, 48))]
+    """The suits stand round a space for the deck."""
+    corners = ((-76, -38), (76, -38), (-76, 38), (76, 38))
     return group(
         band(BORDER + 20, ink, 2.5),
-        text("TRESK", 3, 8, 56, fill=ink, letter_spacing=6),
-        signs,
-        stroke("M-130 36H-72M72 36H130M-130-52H130", ink, 2),
+        [pip(suit, x, y, 34, ink) for suit, (x, y) in zip(OUTLINES, corners)],
+        star(0, 0, 46, 13, 4, fill=ink),
+        ring(0, 0, 114, ink, 3),
+        ring(0, 0, 122, ink, 1.2),
     )
 
 

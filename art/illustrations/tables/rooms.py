@@ -21,6 +21,11 @@ from illustrations.scenery.event import lantern
 from toolkit.palette import darker, lighter
 from toolkit.svg import group, linear, place, star, stroke
 
+#: Places where no common screen cuts an ornament in two. The wings, either side, show on wide phones alone and have
+#: room for a radius of 66. The pocket at the lower left shows everywhere and has room for 45.
+WING = 640
+POCKET = (-445, 245)
+
 LILY_PADS = (
     (-560, 190),
     (-480, 235),
@@ -70,14 +75,15 @@ def _chips(colour):
 
 def lounge():
     carpet = tiled(60, 60, stroke("M0 30L30 0L60 30L30 60Z", "#1d3a5e", 1.5), sparkle(30, 30, 7, "#21426a"))
+    stacks = group(
+        place(10, -24, _chips("#a8303c")), place(-26, 4, _chips("#2a5da8")), place(16, 24, _chips("#23805c"))
+    )
     return group(
         _floor("#132946"),
         _floor(carpet),
-        _opposite(
-            place(-590, 110, _chips("#a8303c")),
-            place(-628, 140, _chips("#2a5da8")),
-            place(-585, 160, _chips("#23805c")),
-        ),
+        place(*POCKET, stacks, scale=0.85),
+        place(-WING, -60, stacks, rotate=50),
+        place(WING, 110, stacks),
     )
 
 
@@ -112,10 +118,11 @@ def ship_deck():
     )
     return group(
         _floor(planks),
-        place(-590, 150, buoy, rotate=20),
-        place(590, -150, coil),
-        place(560, 170, starfish, rotate=15),
-        place(-560, -170, starfish, scale=0.8),
+        place(*POCKET, buoy, rotate=20, scale=0.68),
+        place(-WING, -60, coil),
+        place(WING, 110, buoy, scale=0.95),
+        place(530, 140, starfish, rotate=15),
+        place(-WING, 140, starfish, scale=0.8),
     )
 
 
@@ -139,8 +146,8 @@ def garden():
     return group(
         _floor(raked),
         _opposite(
-            place(-560, 130, stone, rotate=30),
-            place(-590, 176, stone, scale=0.6),
+            place(*POCKET, stone, rotate=30),
+            place(-520, 190, stone, scale=0.6),
             place(-650, 0, cane, rotate=7),
             place(-700, 30, cane, rotate=-3),
             place(-560, -330, cane, rotate=42),
@@ -176,8 +183,8 @@ def pond():
     chance = random.Random(11)
     pads = [place(x, y, pad(chance), rotate=chance.randrange(360)) for x, y in LILY_PADS]
     ripples = [ring(x, y, radius, "#17506a", 1.5) for x, y in LILY_PADS[::2] for radius in (62, 78)]
-    flowers = [place(x, y, flower, scale=size) for x, y, size in ((-540, 165, 1), (-470, -235, 0.75), (-675, 90, 0.85))]
-    return group(_floor("#0c3548"), _opposite(ripples), _opposite(place(-590, -60, koi, rotate=25), pads, flowers))
+    flowers = [place(x, y, flower, scale=size) for x, y, size in ((*POCKET, 1), (-455, -235, 0.75), (-WING, 90, 0.85))]
+    return group(_floor("#0c3548"), _opposite(ripples), _opposite(place(-WING + 15, -60, koi, rotate=25), pads, flowers))
 
 
 def _lantern(colour):
@@ -195,10 +202,10 @@ def festival():
         ],
     )
     lanterns = mirrored(
-        place(-680, 70, _lantern("#e8402f"), scale=0.9),
-        place(-590, 150, _lantern("#f59a23")),
+        place(-665, 70, _lantern("#e8402f"), scale=0.9),
+        place(-610, 170, _lantern("#f59a23")),
         place(-625, -90, _lantern("#e8407a"), scale=0.8),
-        place(-520, -185, _lantern("#e8402f")),
+        place(-532, -185, _lantern("#e8402f")),
         axis=0,
     )
     return group(
@@ -231,8 +238,9 @@ def courtyard():
     )
     return group(
         _floor(tiles),
+        place(*POCKET, cushion, scale=0.9),
         _opposite(
-            place(-575, 160, cushion),
+            place(-WING, 110, cushion),
             place(-770, -250, frond("#1d6a45"), rotate=38),
             place(-720, -370, frond("#2f8a52"), rotate=32),
             place(-790, 330, frond("#25784a"), rotate=-8),
@@ -252,12 +260,10 @@ def arcade():
     return group(
         _floor("#110a2e"),
         _floor(grid),
+        place(*POCKET, sign("M0-38L10-12L38-11L16 6L23 33L0 18L-23 33L-16 6L-38-11L-10-12Z", "#ff3fb4"), scale=0.9),
         _opposite(
-            place(-570, -170, sign("M0-40L32 0L0 40L-32 0Z", "#2fe0ff"), rotate=-15),
-            place(-665, 10, sign("M12-50L-24 8H0L-10 50L26-10H2Z", "#ffd23f")),
-            place(
-                -575, 165, sign("M0-38L10-12L38-11L16 6L23 33L0 18L-23 33L-16 6L-38-11L-10-12Z", "#ff3fb4"), rotate=12
-            ),
+            place(-WING + 15, -90, sign("M0-40L32 0L0 40L-32 0Z", "#2fe0ff"), rotate=-15),
+            place(-WING, 90, sign("M12-50L-24 8H0L-10 50L26-10H2Z", "#ffd23f")),
         ),
     )
 
@@ -283,8 +289,9 @@ def cosmos():
         glow(-620, -140, 380, "#7a3fd0"),
         glow(620, 160, 380, "#1f8fc9"),
         _scattered(2, 420, twinkle),
-        place(-585, 160, ringed, rotate=-20),
-        place(565, -165, moon),
+        place(*POCKET, ringed, rotate=35, scale=0.7),
+        place(-WING, -60, moon),
+        place(WING, 110, moon, scale=0.6),
     )
 
 

@@ -30,7 +30,7 @@ void showInterstitial(bool, const std::string& place) {
     StandIn& sheet = StandIn::open("DemoInterstitial", say("Quảng cáo xen kẽ", "Interstitial ad"), [place](bool) {
         reportFromAnotherThread(NativeCallBack::interstitialHide, place, true);
     });
-    sheet.setMessage(say("Trên điện thoại, một quảng cáo sẽ hiện ở đây.", "On a phone, an ad would be shown here."));
+    sheet.setMessage(say("Trên điện thoại, quảng cáo sẽ hiện ở đây.", "On a phone, an ad would be shown here."));
     sheet.setButtons(say("Đóng", "Close"));
     sheet.play(kInterstitialSeconds);
 }
@@ -99,11 +99,11 @@ void DemoServices::definePlayGames(MethodTable& methods) {
     methods.define("PlayGameService.submitLeaderBoardMoney", [this](double gold) { submittedGold_ = gold; });
     methods.define("PlayGameService.submitLeaderBoardLevel", [this](double level) { submittedLevel_ = level; });
     methods.define("PlayGameService.showLeaderBoardBillionaireClub",
-                   [this] { showLeaderboard(say("Câu lạc bộ Tỷ phú", "Billionaire Club"), submittedGold_, 1e9); });
+                   [this] { showLeaderboard(say("Hội tỉ phú", "Billionaire club"), submittedGold_, 1e9); });
     methods.define("PlayGameService.showLeaderBoardMillionaireClub",
-                   [this] { showLeaderboard(say("Câu lạc bộ Triệu phú", "Millionaire Club"), submittedGold_, 1e6); });
+                   [this] { showLeaderboard(say("Hội triệu phú", "Millionaire club"), submittedGold_, 1e6); });
     methods.define("PlayGameService.showLeaderBoardLevel",
-                   [this] { showLeaderboard(say("Xếp hạng cấp độ", "Level ranking"), submittedLevel_, 5); });
+                   [this] { showLeaderboard(say("Cấp cao nhất", "Highest level"), submittedLevel_, 5); });
 }
 
 void DemoServices::signIn() {
