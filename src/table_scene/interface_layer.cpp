@@ -29,8 +29,12 @@ std::string tablePicture(int number) {
 void moveAsideForJackpot(Node& roomInfo) {
     constexpr float kLeftMargin = 240;
     constexpr float kTopMargin = 2;
+    constexpr float kSidePadding = 12;
+    constexpr float kLinePadding = 4;
     roomInfo.setContentSize({350, 34});
     roomInfo.setPins({.x = {.start = kLeftMargin}, .y = {.end = kTopMargin}});
+    roomInfo.find("TextRoom")->setPins({.x = {.start = kSidePadding}, .y = {.end = kLinePadding}});
+    roomInfo.find("ImageJackpot")->setVisible(true);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST_F(Appearance, AnEventDecoratesTheLobbyTheLadderAndTheTable) {
     tap("ButtonOk");
 
     flyTo("PanelRoomJackpot");
-    settleAndSnapshot("jackpot_rules");
+    waitFor("ButtonOk");
+    wait(1);
+    snapshot("jackpot_rules");
     tap("ButtonOk");
     playMatch();
     ServerManager::sendMessage(Message(MessageID::BonusMultiplier).add("bonus_multi", 3));

@@ -62,6 +62,7 @@ TEST_F(ChangeAvatar, SavesAVietnameseNameCutAtTheLimitAndTheLastPicture) {
     snapshot("avatar");
 
     replaceName("Nguyễn Thị Ánh Tuyết");
+    wait(0.5);
     snapshot("avatar_typing");
     const Vec2 grid = waitFor("ListViewContent").getWorldBounds().center();
     for (int swipe = 0; swipe < 3; ++swipe) drag(grid - Vec2{0, 150}, grid + Vec2{0, 150});
