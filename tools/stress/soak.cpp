@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/message_sender.h"
+#include "server/services/svr_user_profile.h"
 #include "tools/drive/temp_dir.h"
 #include "tools/stress/player.h"
 #include "tools/stress/runs.h"
@@ -46,6 +47,11 @@ Sample takeSample(std::int64_t matches) {
             static_cast<double>(usage.ru_maxrss) * 1024};
 }
 
+void refillPurse(Device& device) {
+    device.setGold(kPurse);
+    MessageSender::requestUserData();
+}
+
 void browseLobby(Device& device) {
     for (const char* button : kLobbyButtons) {
         player::tapFirstOf(device.game(), {button});
@@ -54,7 +60,7 @@ void browseLobby(Device& device) {
     }
 }
 
-void visitTable(Device& device, std::string_view city, const std::function<bool()>& hasPlayedEnough,
+void visitTable(Device& device, std::string_view city, std::int64_t goal,
                 const std::function<std::int64_t()>& matches) {
     Driver& game = device.game();
     player::persist(
@@ -62,7 +68,8 @@ void visitTable(Device& device, std::string_view city, const std::function<bool(
         [&] {
             player::tapFirstOf(game, {"ButtonFlightNow", "ButtonUnlock", city});
         });
-    while (!hasPlayedEnough()) {
+    while (matches() < goal) {
+        if (SvrUserProfile::getMoney() < kPurse / 2) refillPurse(device);
         player::persist(
             game, "to play a match", [&, before = matches()] { return matches() > before; },
             [&] {
@@ -107,12 +114,11 @@ bool runSoak(const Plan& plan) {
         player::reachLobby(device);
         std::vector<Sample> samples;
         while (matches() < plan.count) {
-            device.setGold(kPurse);
-            MessageSender::requestUserData();
+            refillPurse(device);
             browseLobby(device);
             const std::int64_t goal = std::min<std::int64_t>(matches() + plan.batch, plan.count);
             visitTable(
-                device, kCities[samples.size() % kCities.size()], [&] { return matches() >= goal; }, matches);
+                device, kCities[samples.size() % kCities.size()], goal, matches);
             const Sample& sample = samples.emplace_back(takeSample(matches()));
             if (plan.trace)
                 fmt::print("{} matches: {} objects, heap {}\n", sample.matches, sample.objects, sample.heap);
