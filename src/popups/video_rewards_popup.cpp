@@ -9,6 +9,7 @@
 #include "client/my_actions_manager.h"
 #include "client/sound_manager.h"
 #include "client/user_data.h"
+#include "core/event_bus.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
 #include "core/money.h"
@@ -84,7 +85,7 @@ bool VideoRewardsPopup::init() {
     list_ = find<ListView>("ListViewContent");
     lottery_.emplace(*root_);
     onButtonClick(find<Button>("ButtonClose"), [this] { onDismissed(); });
-    find<TextBMFont>("TextBMMoneyUser")->setText(GameUtils::MoneyFormat(UserData::getInstance().getMoney()));
+    showGold();
     changeLanguage(TextManager::getInstance().getLanguageType());
     checkAndEnableEventDecorLayer(*root_, kLayout);
 
@@ -93,7 +94,17 @@ bool VideoRewardsPopup::init() {
                                    [this](const JsonValue& reply) { onSkipReply(reply); });
     messages.registerHandleMessage(this, MessageID::VideoRewardClaimReply,
                                    [this](const JsonValue& reply) { onClaimReply(reply); });
+    NotificationManager::getInstance().registerNotification(this, EventID::MoneyChanged, [this] {
+        // A prize is kept back until the player has taken it.
+        if (!busy_) showGold();
+    });
     return true;
+}
+
+void VideoRewardsPopup::showGold() {
+    auto* label = find<TextBMFont>("TextBMMoneyUser");
+    label->stopAction(MyActionsManager::kMoneyActionTag);
+    label->setText(GameUtils::MoneyFormat(UserData::getInstance().getMoney()));
 }
 
 void VideoRewardsPopup::onEnter() {

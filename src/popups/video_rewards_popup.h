@@ -32,6 +32,7 @@ public:
 private:
     void onDismissed() override;
 
+    void showGold();
     void showSteps(const JsonValue& state);
     void playInfoListAppearAnimation();
     /// Of the count-down to the reset.

@@ -1,4 +1,5 @@
 #include "core/time.h"
+#include "engine/input/input_dispatcher.h"
 #include "tests/journeys/table_visit.h"
 
 namespace tresk {
@@ -19,6 +20,20 @@ TEST_F(StrayTaps, ARewardLeftUnderTheTicketIsCountedAtTheTable) {
     wait(1.5);
     ASSERT_GT(storedGold(), before);
     expectSeatShowsStoredGold();
+}
+
+TEST_F(StrayTaps, TheLadderCountsAPrizeThatIsTakenBeforeTheNewBalanceHasArrived) {
+    launchToLobby();
+    const double before = storedGold();
+    tap("ButtonVideoBonusReward");
+    wait(1);
+    tap("ButtonGet");
+    const Vec2 spot = waitFor("ButtonGetGold").getWorldBounds().center();
+    input().postTouch(TouchPhase::Began, spot);
+    input().postTouch(TouchPhase::Ended, spot);
+    wait(2);
+    ASSERT_GT(storedGold(), before);
+    EXPECT_EQ(textOf("PanelMoney/TextBMMoneyUser"), GameUtils::MoneyFormat(storedGold()));
 }
 
 }  // namespace

@@ -117,8 +117,7 @@ bool runSoak(const Plan& plan) {
             refillPurse(device);
             browseLobby(device);
             const std::int64_t goal = std::min<std::int64_t>(matches() + plan.batch, plan.count);
-            visitTable(
-                device, kCities[samples.size() % kCities.size()], goal, matches);
+            visitTable(device, kCities[samples.size() % kCities.size()], goal, matches);
             const Sample& sample = samples.emplace_back(takeSample(matches()));
             if (plan.trace)
                 fmt::print("{} matches: {} objects, heap {}\n", sample.matches, sample.objects, sample.heap);
