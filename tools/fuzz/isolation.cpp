@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -74,7 +75,7 @@ bool runApart(const std::function<void()>& work, const std::filesystem::path& lo
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) std::printf("%s\n", strsignal(WTERMSIG(status)));
+    if (WIFSIGNALED(status)) std::ofstream(log, std::ios::app) << strsignal(WTERMSIG(status)) << '\n';
     return status == 0;
 }
 

@@ -15,6 +15,7 @@ namespace tresk::fuzz {
 namespace {
 
 constexpr const char* kProgramName = "tresk-fuzz";
+constexpr std::uint32_t kBatchSize = 25;
 
 const std::map<std::string, Target (*)()> kTargets = {
     {"remote", makeRemoteTarget},
@@ -38,23 +39,45 @@ void runCase(const Target& target, std::uint32_t seed, const std::filesystem::pa
     if (Ref::liveCount() != 0) throw std::runtime_error("objects outlived the engine");
 }
 
-bool passes(const Target& target, std::uint32_t seed, const Settings& settings) {
+/// Runs the cases in one process. When that fails, gives what it wrote.
+std::optional<std::string> tryCases(const Target& target, std::uint32_t first, std::uint32_t count, double patience) {
     const TempDir folder;
     const std::filesystem::path log = folder.path() / "log";
-    if (runApart([&] { runCase(target, seed, folder.path(), settings.patience); }, log)) return true;
-    fmt::print("{}FAILED: {} {} --seed {} --replay FOLDER\n\n", readWholeFile(log).value_or(""), kProgramName,
-               settings.target, seed);
-    return false;
+    const auto work = [&] {
+        for (std::uint32_t seed = first; seed != first + count; ++seed) {
+            runCase(target, seed, folder.path() / std::to_string(seed), patience);
+        }
+    };
+    return runApart(work, log) ? std::nullopt : std::optional(readWholeFile(log).value_or(""));
+}
+
+/// A new process costs more than most cases, so they get one each only after their batch has failed.
+int countFailures(const Target& target, std::uint32_t first, std::uint32_t count, const Settings& settings) {
+    const std::optional<std::string> batchLog = tryCases(target, first, count, settings.patience);
+    if (!batchLog) return 0;
+    int failures = 0;
+    for (std::uint32_t seed = first; seed != first + count; ++seed) {
+        if (const auto log = tryCases(target, seed, 1, settings.patience)) {
+            fmt::print("{}FAILED: {} {} --seed {} --replay FOLDER\n\n", *log, kProgramName, settings.target, seed);
+            ++failures;
+        }
+    }
+    if (failures > 0) return failures;
+    fmt::print("{}FAILED only together: --seed {} --cases {}\n\n", *batchLog, first, count);
+    return 1;
 }
 
 int runCases(const Target& target, const Settings& settings) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settings.seconds);
-    std::uint32_t count = 0;
+    const bool isTimed = settings.seconds > 0;
+    std::uint32_t done = 0;
     int failures = 0;
-    for (; settings.seconds > 0 ? std::chrono::steady_clock::now() < deadline : count < settings.cases; ++count) {
-        failures += !passes(target, settings.seed + count, settings);
+    while (isTimed ? std::chrono::steady_clock::now() < deadline : done < settings.cases) {
+        const std::uint32_t count = isTimed ? kBatchSize : std::min(kBatchSize, settings.cases - done);
+        failures += countFailures(target, settings.seed + done, count, settings);
+        done += count;
     }
-    fmt::print("{}: {} cases from seed {}, {} failed\n", settings.target, count, settings.seed, failures);
+    fmt::print("{}: {} cases from seed {}, {} failed\n", settings.target, done, settings.seed, failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
