@@ -6,8 +6,29 @@
 #include "engine/storage/key_value_store.h"
 
 namespace tresk {
+namespace {
 
 constexpr std::string_view kLanguageKey = "language";
+
+/// A placeholder can ask for gigabytes of padding or decimals, as in "{0:2000000000}", or take that number from an
+/// argument, as in "{0:{1}}".
+bool hasOutsizePlaceholder(std::string_view pattern) {
+    constexpr int kMostDigits = 3;
+    bool inside = false;
+    int digits = 0;
+    bool afterColon = false;
+    for (const char character : pattern) {
+        if (character == '{' && afterColon) return true;
+        if (character == '{') inside = !inside;
+        if (character == '}') inside = false;
+        afterColon = inside && (afterColon || character == ':');
+        digits = afterColon && character >= '0' && character <= '9' ? digits + 1 : 0;
+        if (digits > kMostDigits) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 TextManager::TextManager() {
     const bool english = store().getInt(kLanguageKey, -1) == static_cast<int>(Language::English);
@@ -39,6 +60,7 @@ void TextManager::setLanguageType(Language language) {
 }
 
 std::string formatTextWith(std::string_view pattern, fmt::format_args args) {
+    if (hasOutsizePlaceholder(pattern)) return std::string(pattern);
     try {
         return fmt::vformat(pattern, args);
     } catch (const fmt::format_error&) {

@@ -35,7 +35,9 @@ TEST_F(Texts, ARemoteTableReplacesThePackagedOneWhole) {
 
 TEST_F(Texts, BrokenPlaceholdersShowUnformatted) {
     EXPECT_EQ(formatText("{1} of {0}", "ten", 3), "3 of ten");
-    for (const std::string pattern : {"{0", "}", "{0} and {5}", "{name}", "{0:d}", "{} {0}"}) {
+    EXPECT_EQ(formatText("{{at: 2024}} {0:02}:{1:.1f}", 7, 0.25), "{at: 2024} 07:0.2");
+    EXPECT_EQ(formatText("{0:{0}}", 2'000'000'000), "{0:{0}}");
+    for (const std::string pattern : {"{0", "}", "{0} and {5}", "{name}", "{0:d}", "{} {0}", "{0:2000000000}"}) {
         loadRemote(R"([{"ID":81,"VIETNAMESE":")" + pattern + R"("}])");
         EXPECT_EQ(text(TextId::Welcome, "Tresk"), pattern);
     }
