@@ -76,7 +76,7 @@ struct Driver::State {
               .java = java,
               .wallClock = [this] { return startTime + static_cast<double>(frames) / kFramesPerSecond; },
               .showUrl = [this](const std::string& url) { openedUrls.push_back(url); },
-              .resourceDir = os::findResourceDir(),
+              .resourceDir = options.resourceDir.empty() ? os::findResourceDir() : options.resourceDir,
               .dataDir = options.desktop.dataDir,
               .frameSize = fitFrame(options.desktop.size),
               .seed = options.seed,

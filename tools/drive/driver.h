@@ -30,6 +30,8 @@ struct DriverOptions {
     bool render = false;
     /// An empty scene with a set-up server in place of the splash.
     bool serverOnly = false;
+    /// In place of the packaged resources, unless empty.
+    std::filesystem::path resourceDir;
 };
 
 /// The real game on a virtual clock. One exists at a time; destroying it closes the game as a player would.

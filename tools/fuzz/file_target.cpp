@@ -1,4 +1,5 @@
 // Packaged files: one layout, sheet, particle, font or picture file is spoiled, loaded, stepped, touched and drawn.
+// Now and then the whole game is toured with several spoiled layouts.
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@
 #include "tools/bench/bare_engine.h"
 #include "tools/fuzz/mutations.h"
 #include "tools/fuzz/odd_values.h"
-#include "tools/fuzz/target.h"
+#include "tools/fuzz/save.h"
+#include "tools/fuzz/tour.h"
 
 namespace tresk::fuzz {
 namespace {
@@ -42,8 +44,9 @@ constexpr std::string_view kRareKeys = R"([
 struct Catalogue {
     Catalogue() {
         const fs::path root = os::findResourceDir();
-        Names all;
-        for (const fs::path& file : fs::recursive_directory_iterator(root)) all.push_back(file.lexically_relative(root));
+        for (const fs::path& file : fs::recursive_directory_iterator(root)) {
+            if (fs::is_regular_file(file)) all.push_back(file.lexically_relative(root));
+        }
         std::ranges::sort(all);
         for (const std::string& name : all) {
             if (name.ends_with(".csb")) layouts.push_back(name);
@@ -53,8 +56,14 @@ struct Catalogue {
         }
     }
 
-    Names layouts, sheets, particles, fonts, pictures;
+    Names all, layouts, sheets, particles, fonts, pictures;
 };
+
+/// Replaces by renaming, so a link to the packaged file is not written through.
+void plant(const Case& thisCase, const std::string& name, const std::string& content) {
+    thisCase.note(name, content);
+    replaceFile(thisCase.folder / "resources" / name, content);
+}
 
 /// An engine with one spoiled file in front of the packaged ones.
 class Trial {
@@ -67,35 +76,35 @@ public:
     }
 
     void layout() {
-        const std::string& name = dice_.pick(catalogue_.layouts);
-        const std::string donor = dice_.oneIn(2) ? std::string(kRareKeys) : readSample(dice_.pick(catalogue_.layouts));
+        const std::string& name = dice_.oneOf(catalogue_.layouts);
+        const std::string donor = dice_.oneIn(2) ? std::string(kRareKeys) : readSample(dice_.oneOf(catalogue_.layouts));
         const std::string spoiled = dice_.oneIn(5) ? kStyles : name;
-        plant(spoiled, mutateJson(dice_, readSample(spoiled), donor));
+        plant(case_, spoiled, mutateJson(dice_, readSample(spoiled), donor));
         showLayout(name);
     }
 
     void sheet() {
-        const std::string& name = dice_.pick(catalogue_.sheets);
-        plant(name, mutatePropertyList(dice_, readSample(name)));
-        showLayout(dice_.pick(catalogue_.layouts));
+        const std::string& name = dice_.oneOf(catalogue_.sheets);
+        plant(case_, name, mutatePropertyList(dice_, readSample(name)));
+        showLayout(dice_.oneOf(catalogue_.layouts));
         const PropertyList file(name);
         for (const pugi::xml_node key : findValue(file.root(), "frames").children("key")) showPicture(key.child_value());
     }
 
     void particles() {
-        const std::string& name = dice_.pick(catalogue_.particles);
-        plant(name, mutatePropertyList(dice_, readSample(name)));
+        const std::string& name = dice_.oneOf(catalogue_.particles);
+        plant(case_, name, mutatePropertyList(dice_, readSample(name)));
         loadSheets();
         show(create<ParticleSystem>(name));
     }
 
     void font() {
-        const std::string& name = dice_.pick(catalogue_.fonts);
+        const std::string& name = dice_.oneOf(catalogue_.fonts);
         if (dice_.oneIn(3)) {
-            plant(kFace, mutateBytes(dice_, files().read(kFace).value()));
+            plant(case_, kFace, mutateBytes(dice_, files().read(kFace).value()));
             show(create<Text>(FontStyle{fs::path(kFace).filename()}, kSampleText));
         } else {
-            plant(name, mutateJson(dice_, readSample(name), readSample(dice_.pick(catalogue_.fonts))));
+            plant(case_, name, mutateJson(dice_, readSample(name), readSample(dice_.oneOf(catalogue_.fonts))));
         }
         const auto label = create<Text>(name, dice_.oneIn(2) ? kSampleText : oddText(dice_, kSampleText));
         if (dice_.oneIn(2)) label->setContentSize({300, 80});
@@ -103,9 +112,9 @@ public:
     }
 
     void picture() {
-        const std::string& name = dice_.pick(catalogue_.pictures);
+        const std::string& name = dice_.oneOf(catalogue_.pictures);
         const std::string bytes = mutateBytes(dice_, readSample(name));
-        plant(name, bytes);
+        plant(case_, name, bytes);
         // A texture for a renderer that shows nothing is only measured.
         Image::decode(bytes);
         loadSheets();
@@ -129,11 +138,6 @@ public:
     }
 
 private:
-    void plant(const std::string& name, const std::string& content) {
-        case_.note(name, content);
-        replaceFile(case_.folder / "resources" / name, content);
-    }
-
     void loadSheets() {
         for (const std::string& name : catalogue_.sheets) spriteFrames().addSheet(name);
     }
@@ -169,12 +173,27 @@ private:
 constexpr void (Trial::*kKinds[])() = {&Trial::layout, &Trial::layout,    &Trial::layout, &Trial::layout,
                                        &Trial::sheet,  &Trial::particles, &Trial::font,   &Trial::picture};
 
+/// The game's own code has to cope with what a spoiled layout lacks, too.
+void tourWithSpoiledLayouts(Case& thisCase, const Catalogue& catalogue) {
+    DriverOptions options = chooseOptions(thisCase);
+    options.resourceDir = thisCase.folder / "resources";
+    for (const std::string& name : catalogue.all) {
+        fs::create_directories((options.resourceDir / name).parent_path());
+        fs::create_symlink(os::findResourceDir() / name, options.resourceDir / name);
+    }
+    for (const std::string& name : catalogue.layouts) {
+        if (thisCase.dice.oneIn(5)) plant(thisCase, name, mutateJson(thisCase.dice, readSample(name), kRareKeys));
+    }
+    Tour(options, thisCase.dice).seeEverything();
+}
+
 }  // namespace
 
 Target makeFileTarget() {
     return [catalogue = Catalogue()](Case& thisCase) {
+        if (thisCase.dice.oneIn(12)) return tourWithSpoiledLayouts(thisCase, catalogue);
         Trial trial(thisCase, catalogue);
-        (trial.*thisCase.dice.pick(kKinds))();
+        (trial.*thisCase.dice.oneOf(kKinds))();
         trial.play();
     };
 }

@@ -81,7 +81,7 @@ std::string oddInPlaceOf(Dice& dice, std::string_view value) {
 class Change {
 public:
     Change(Dice& dice, std::string_view json, std::string_view donor)
-        : dice_(dice), json_(json), donor_(donor), places_(findPlaces(json)), place_(dice.pick(places_)) {}
+        : dice_(dice), json_(json), donor_(donor), places_(findPlaces(json)), place_(dice.oneOf(places_)) {}
 
     std::string replace() { return withValue(oddInPlaceOf(dice_, place_.valueIn(json_))); }
 
@@ -115,12 +115,12 @@ public:
         const std::string_view source = dice_.oneIn(2) ? json_ : donor_;
         std::vector<Place> namesakes = findPlaces(source);
         std::erase_if(namesakes, [&](const Place& place) { return place.nameIn(source) != place_.nameIn(json_); });
-        return namesakes.empty() ? replace() : withValue(dice_.pick(namesakes).valueIn(source));
+        return namesakes.empty() ? replace() : withValue(dice_.oneOf(namesakes).valueIn(source));
     }
 
     /// Puts a member of the donor beside this one.
     std::string graft() {
-        const Place scion = dice_.pick(findPlaces(donor_));
+        const Place scion = dice_.oneOf(findPlaces(donor_));
         if (place_.nameIn(json_).empty() || scion.nameIn(donor_).empty()) return replace();
         std::string member(scion.nameIn(donor_));
         member += dice_.oneIn(2) ? oddInPlaceOf(dice_, scion.valueIn(donor_)) : std::string(scion.valueIn(donor_));
@@ -151,7 +151,7 @@ std::string mutateJson(Dice& dice, std::string_view json, std::string_view donor
     const std::string compactDonor = compact(donor);
     for (int count = dice.oneOf({1, 1, 2, 4, 10}); count > 0 && text.size() < kLargestText; --count) {
         Change change(dice, text, compactDonor);
-        text = (change.*dice.pick(kChanges))();
+        text = (change.*dice.oneOf(kChanges))();
     }
     return dice.oneIn(15) ? mutateBytes(dice, text) : text;
 }

@@ -20,6 +20,8 @@ std::string mutateContent(Dice& dice, std::string content) {
 }
 
 void mutateLine(Dice& dice, std::string& line) {
+    constexpr std::size_t kLongestUnspoiledLine = 200;
+    if (line.size() > kLongestUnspoiledLine) return;
     const std::size_t begin = line.find('>') + 1;
     const std::size_t end = line.rfind("</");
     if (dice.oneIn(12)) {

@@ -37,11 +37,11 @@ constexpr std::string_view kBareValues[] = {"null", "true", "false", "[]", "{}",
 }  // namespace
 
 std::string oddNumber(Dice& dice) {
-    return dice.oneIn(3) ? std::to_string(dice.between(-3, 15)) : std::string(dice.pick(kNumbers));
+    return dice.oneIn(3) ? std::to_string(dice.between(-3, 15)) : std::string(dice.oneOf(kNumbers));
 }
 
 std::string oddText(Dice& dice, std::string_view usual) {
-    const std::string odd = dice.oneIn(6) ? oddNumber(dice) : std::string(dice.pick(kTexts));
+    const std::string odd = dice.oneIn(6) ? oddNumber(dice) : std::string(dice.oneOf(kTexts));
     switch (dice.below(8)) {
         case 0:
             return std::string(usual.substr(0, dice.below(usual.size())));
@@ -72,7 +72,7 @@ std::string oddJson(Dice& dice) {
         case 5:
             return quote(oddText(dice, ""));
         default:
-            return std::string(dice.pick(kBareValues));
+            return std::string(dice.oneOf(kBareValues));
     }
 }
 

@@ -103,7 +103,7 @@ Target makeRemoteTarget() {
         DriverOptions options = chooseOptions(thisCase);
         const DriverOptions mended = options;
         options.desktop.remoteConfig = spoilConfiguration(thisCase, options.desktop.remoteConfig);
-        if (!dice.oneIn(4)) dice.pick(saves).writeTo(options.desktop.dataDir);
+        if (!dice.oneIn(4)) dice.oneOf(saves).writeTo(options.desktop.dataDir);
         Tour(options, dice).seeEverything();
         // What the bad values left in the save is read at the next start.
         Tour(dice.oneIn(2) ? options : mended, dice).reachLobby();

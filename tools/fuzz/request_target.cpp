@@ -62,7 +62,7 @@ Target makeRequestTarget() {
     return [saves = playSaves()](Case& thisCase) {
         Dice& dice = thisCase.dice;
         DriverOptions options = chooseOptions(thisCase);
-        if (!dice.oneIn(4)) dice.pick(saves).writeTo(options.desktop.dataDir);
+        if (!dice.oneIn(4)) dice.oneOf(saves).writeTo(options.desktop.dataDir);
         options.serverOnly = dice.oneIn(2);
         {
             Tour tour(options, dice);

@@ -63,7 +63,7 @@ Target makeStoreTarget() {
     return [saves = playSaves()](Case& thisCase) {
         Dice& dice = thisCase.dice;
         const DriverOptions options = chooseOptions(thisCase);
-        const Save& save = dice.pick(saves);
+        const Save& save = dice.oneOf(saves);
         if (dice.oneIn(3)) {
             writeDamaged(thisCase, save, options.desktop.dataDir);
         } else {

@@ -59,7 +59,7 @@ void Tour::arrangeHand() {
 void Tour::poke() {
     std::vector<Node*> nodes = game_.getVisibleNodes();
     std::erase_if(nodes, [](const Node* node) { return isWayOut(*node) || !Driver::isTouchable(*node); });
-    if (!nodes.empty()) game_.tap(dice_.pick(nodes)->getWorldBounds().center());
+    if (!nodes.empty()) game_.tap(dice_.oneOf(nodes)->getWorldBounds().center());
     wait(kStep);
 }
 
