@@ -88,7 +88,8 @@ public:
         plant(case_, name, mutatePropertyList(dice_, readSample(name)));
         showLayout(dice_.oneOf(catalogue_.layouts));
         const PropertyList file(name);
-        for (const pugi::xml_node key : findValue(file.root(), "frames").children("key")) showPicture(key.child_value());
+        for (const pugi::xml_node key : findValue(file.root(), "frames").children("key"))
+            showPicture(key.child_value());
     }
 
     void particles() {

@@ -43,18 +43,12 @@ std::string mutateBytes(Dice& dice, std::string bytes) {
         const std::size_t at = dice.below(std::min(reach, bytes.size()));
         const std::size_t length = std::min(dice.oneOf<std::size_t>({1, 2, 4, 64}), bytes.size() - at);
         switch (dice.below(16)) {
-            case 0:
-                return bytes.substr(0, dice.oneIn(4) ? 0 : at);
-            case 1:
-                bytes.erase(at, length);
-                break;
+            case 0: return bytes.substr(0, dice.oneIn(4) ? 0 : at);
+            case 1: bytes.erase(at, length); break;
             case 2:
             case 3:
-            case 4:
-                bytes.replace(at, length, length, dice.oneOf({'\0', '\x7f', '\xff', '='}));
-                break;
-            default:
-                bytes[at] = static_cast<char>(bytes[at] ^ (1 << dice.below(8)));
+            case 4: bytes.replace(at, length, length, dice.oneOf({'\0', '\x7f', '\xff', '='})); break;
+            default: bytes[at] = static_cast<char>(bytes[at] ^ (1 << dice.below(8)));
         }
     }
     return bytes;

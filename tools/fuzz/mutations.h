@@ -5,7 +5,8 @@
 
 #include "tools/fuzz/dice.h"
 
-/// Ways to spoil good data. Those that know a format mostly keep it well formed, so that the damage gets past the parser.
+/// Ways to spoil good data. Those that know a format mostly keep it well formed, so that the damage gets past the
+/// parser.
 namespace tresk::fuzz {
 
 /// Flips, overwrites, cuts out or truncates.

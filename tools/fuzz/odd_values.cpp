@@ -43,17 +43,14 @@ std::string oddNumber(Dice& dice) {
 std::string oddText(Dice& dice, std::string_view usual) {
     const std::string odd = dice.oneIn(6) ? oddNumber(dice) : std::string(dice.oneOf(kTexts));
     switch (dice.below(8)) {
-        case 0:
-            return std::string(usual.substr(0, dice.below(usual.size())));
+        case 0: return std::string(usual.substr(0, dice.below(usual.size())));
         case 1: {
             const std::string_view unit = dice.oneOf<std::string_view>({usual, odd, "W", "word "});
             return repeat(unit, dice.oneOf({300, 5'000, 70'000}) / (unit.size() + 1) + 2);
         }
         case 2:
-        case 3:
-            return std::string(usual).insert(dice.below(usual.size() + 1), odd);
-        default:
-            return odd;
+        case 3: return std::string(usual).insert(dice.below(usual.size() + 1), odd);
+        default: return odd;
     }
 }
 
@@ -66,13 +63,10 @@ std::string oddJson(Dice& dice) {
         }
         case 1:
         case 2:
-        case 3:
-            return oddNumber(dice);
+        case 3: return oddNumber(dice);
         case 4:
-        case 5:
-            return quote(oddText(dice, ""));
-        default:
-            return std::string(dice.oneOf(kBareValues));
+        case 5: return quote(oddText(dice, ""));
+        default: return std::string(dice.oneOf(kBareValues));
     }
 }
 

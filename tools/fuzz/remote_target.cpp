@@ -35,22 +35,33 @@ constexpr Table kTables[] = {
 };
 
 constexpr const char* kNumbers[] = {
-    "function_ads_show_force_apply_level", "function_ads_show_force_rate",
-    "function_ads_show_ingame_frequency",  "function_jackpot_consecutive",
-    "function_mailbox_checked_limit",      "function_jackpot_require_money_minimum",
-    "function_news_popup_version",         "function_rating_state_never_show",
-    "function_time_bonus_version_code",
+    "function_ads_show_force_apply_level", "function_ads_show_force_rate",     "function_ads_show_ingame_frequency",
+    "function_jackpot_consecutive",        "function_mailbox_checked_limit",   "function_jackpot_require_money_minimum",
+    "function_news_popup_version",         "function_rating_state_never_show", "function_time_bonus_version_code",
 };
 
 constexpr const char* kTexts[] = {"function_developer_name", "function_privacy_policy_link"};
 
 constexpr const char* kSwitches[] = {
-    "function_ads_show_exit_game_enable", "function_ads_show_force_enable", "function_ads_show_get_rewards_enable",
-    "function_auto_sign_in_game_service", "function_event_decor_enable", "function_game_center_enable",
-    "function_game_service_enable", "function_jackpot_enable", "function_local_notification_clean_current",
-    "function_local_notification_enable", "function_mailbox_enable", "function_news_popup_enable",
-    "function_rating_enable", "function_rating_in_app_review_enable", "function_rating_in_settings_enable",
-    "function_show_ads", "function_suggest_update_enable", "function_time_bonus_enable", "function_unlock_all_room",
+    "function_ads_show_exit_game_enable",
+    "function_ads_show_force_enable",
+    "function_ads_show_get_rewards_enable",
+    "function_auto_sign_in_game_service",
+    "function_event_decor_enable",
+    "function_game_center_enable",
+    "function_game_service_enable",
+    "function_jackpot_enable",
+    "function_local_notification_clean_current",
+    "function_local_notification_enable",
+    "function_mailbox_enable",
+    "function_news_popup_enable",
+    "function_rating_enable",
+    "function_rating_in_app_review_enable",
+    "function_rating_in_settings_enable",
+    "function_show_ads",
+    "function_suggest_update_enable",
+    "function_time_bonus_enable",
+    "function_unlock_all_room",
     "function_welcomeback_enable",
 };
 
