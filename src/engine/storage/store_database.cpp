@@ -106,8 +106,9 @@ bool StoreDatabase::insert(const char* sql, const TextMap& rows) {
 
 bool StoreDatabase::isIntact() {
     TextMap findings;
-    return select("SELECT integrity_check, '' FROM pragma_integrity_check", findings) &&
-           check(findings.contains("ok") ? SQLITE_OK : SQLITE_CORRUPT);
+    if (!select("SELECT integrity_check, '' FROM pragma_integrity_check", findings)) return false;
+    // A wrong version in the header passes that check, but makes the file read-only once it has been read.
+    return check(findings.contains("ok") && !sqlite3_db_readonly(connection_.get(), "main") ? SQLITE_OK : SQLITE_CORRUPT);
 }
 
 }  // namespace engine

@@ -120,7 +120,8 @@ TEST_F(Store, EachDamagedStoreIsSetAsideUntouched) {
     open()->setString("long", std::string(20'000, 'x'));
     const std::string sound = *readWholeFile(folder / "store.db");
     const std::vector<std::string> damaged{"this is not a database at all", sound.substr(0, sound.size() / 2),
-                                           std::string(sound).replace(4096, 64, 64, '\xff')};
+                                           std::string(sound).replace(4096, 64, 64, '\xff'),
+                                           std::string(sound).replace(18, 1, "\x7f")};
     std::vector<fs::path> kept;
     for (const std::string& content : damaged) {
         replaceFile(folder / "store.db", content);
