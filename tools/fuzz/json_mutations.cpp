@@ -70,6 +70,14 @@ std::vector<Place> findPlaces(std::string_view json) {
     return places;
 }
 
+/// Arrays and objects get a share of their own, or the entries of a long list would crowd them out.
+Place choosePlace(Dice& dice, std::string_view json, std::vector<Place> places) {
+    if (opens(json.front()) && dice.oneIn(4)) {
+        std::erase_if(places, [=](const Place& place) { return !opens(json[place.value]); });
+    }
+    return dice.oneOf(places);
+}
+
 /// Mostly of the same type, since a reader that checks types drops anything else at once.
 std::string oddInPlaceOf(Dice& dice, std::string_view value) {
     if (dice.oneIn(5) || opens(value.front()) || value == "null") return oddJson(dice);
@@ -81,7 +89,11 @@ std::string oddInPlaceOf(Dice& dice, std::string_view value) {
 class Change {
 public:
     Change(Dice& dice, std::string_view json, std::string_view donor)
-        : dice_(dice), json_(json), donor_(donor), places_(findPlaces(json)), place_(dice.oneOf(places_)) {}
+        : dice_(dice),
+          json_(json),
+          donor_(donor),
+          places_(findPlaces(json)),
+          place_(choosePlace(dice, json, places_)) {}
 
     std::string replace() { return withValue(oddInPlaceOf(dice_, place_.valueIn(json_))); }
 

@@ -1,7 +1,10 @@
 // The saved state: values and files of a played-in save are spoiled, or the database's bytes, and the game is toured.
 
+#include <stdexcept>
+
 #include "engine/storage/base64.h"
 #include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
 #include "tools/fuzz/mutations.h"
 #include "tools/fuzz/odd_values.h"
 #include "tools/fuzz/save.h"
@@ -64,13 +67,16 @@ Target makeStoreTarget() {
         Dice& dice = thisCase.dice;
         const DriverOptions options = chooseOptions(thisCase);
         const Save& save = dice.oneOf(saves);
-        if (dice.oneIn(3)) {
+        const bool damagesBytes = dice.oneIn(3);
+        if (damagesBytes) {
             writeDamaged(thisCase, save, options.desktop.dataDir);
         } else {
             writeSpoiled(thisCase, save, options.desktop.dataDir);
             Tour(options, dice).seeEverything();
         }
-        Tour(options, dice).reachLobby();
+        Tour restarted(options, dice);
+        restarted.reachLobby();
+        if (damagesBytes && !store().commit()) throw std::runtime_error("the game can no longer be saved");
     };
 }
 

@@ -108,7 +108,8 @@ bool StoreDatabase::isIntact() {
     TextMap findings;
     if (!select("SELECT integrity_check, '' FROM pragma_integrity_check", findings)) return false;
     // A wrong version in the header passes that check, but makes the file read-only once it has been read.
-    return check(findings.contains("ok") && !sqlite3_db_readonly(connection_.get(), "main") ? SQLITE_OK : SQLITE_CORRUPT);
+    return check(findings.contains("ok") && !sqlite3_db_readonly(connection_.get(), "main") ? SQLITE_OK
+                                                                                            : SQLITE_CORRUPT);
 }
 
 }  // namespace engine
