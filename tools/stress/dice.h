@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 
 namespace tresk::stress {
@@ -18,7 +19,9 @@ public:
     /// From 0 up to, but not including, the limit.
     double upTo(double limit) { return limit * static_cast<double>(generator_()) / (std::mt19937::max() + 1.0); }
     /// There must be a choice.
-    const auto& oneOf(const auto& choices) { return choices[below(std::size(choices))]; }
+    const auto& oneOf(const auto& choices) {
+        return *std::next(std::begin(choices), static_cast<std::ptrdiff_t>(below(std::size(choices))));
+    }
     template <class T>
     T oneOf(std::initializer_list<T> choices) {
         return choices.begin()[below(choices.size())];

@@ -63,7 +63,8 @@ std::set<std::string, std::less<>> differences(const SavedState& one, const Save
 }
 
 /// The same seed gives the same frames.
-void playScript(const DriverOptions& options, Tally& tally, Device::Observer observer) {
+void playScript(const DriverOptions& options, Device::Observer observer) {
+    Tally tally;
     Device device(options, tally, std::move(observer));
     player::reachLobby(device);
     device.setGold(kPurses[options.seed % kPurses.size()]);
@@ -105,12 +106,12 @@ struct Record {
     std::map<std::string_view, std::vector<std::size_t>> targets;
 };
 
-Record recordScript(DriverOptions options, Tally& tally) {
+Record recordScript(DriverOptions options) {
     const TempDir folder;
     options.desktop.dataDir = folder.path();
     Record record;
     Clock::time_point start = Clock::now();
-    playScript(options, tally, [&](const KeyValueStore& saved, std::string_view dealing) {
+    playScript(options, [&](const KeyValueStore& saved, std::string_view dealing) {
         const Clock::duration length = Clock::now() - start;
         record.add(readState(saved, folder.path()), dealing, length);
         start = Clock::now();
@@ -144,9 +145,8 @@ std::size_t playUntilKilled(const DriverOptions& options, std::size_t frame, std
     if (child == 0) {
         // Nothing may unwind into the parent's code.
         [&]() noexcept {
-            Tally unread;
             if (frame == 1) killSelfAfter(delay);
-            playScript(options, unread, [&](const KeyValueStore&, std::string_view) {
+            playScript(options, [&](const KeyValueStore&, std::string_view) {
                 if (++*finished + 1 == frame) killSelfAfter(delay);
             });
             raise(SIGKILL);
@@ -174,14 +174,15 @@ std::string_view judgeRemains(const Record& record, std::size_t finished, const 
                             fmt::join(differences(left, before), ", "), fmt::join(differences(left, after), ", ")));
 }
 
-void killOnce(DriverOptions options, const Record& record, Dice& dice, Tally& tally) {
-    const auto& [kind, frames] = *std::next(record.targets.begin(), std::ssize(record.targets) * dice.upTo(1));
+void killOnce(DriverOptions options, const Record& record, Dice& dice, Tally& tally, bool trace) {
+    const auto& [kind, frames] = dice.oneOf(record.targets);
     const std::size_t frame = dice.oneOf(frames);
     const auto delay = std::chrono::duration_cast<Clock::duration>(record.frames[frame].length * dice.upTo(1));
 
     const TempDir folder;
     options.desktop.dataDir = folder.path();
     const std::size_t finished = playUntilKilled(options, frame, delay);
+    if (trace) fmt::print("seed {}: aimed at frame {} ({}), killed in {}\n", options.seed, frame, kind, finished + 1);
     tally.add("aimed at", kind);
     tally.add("landed", judgeRemains(record, finished, folder.path()));
 
@@ -202,11 +203,10 @@ bool runKills(const Plan& plan) {
     for (int left = plan.count; left > 0; left -= plan.batch, ++seed) {
         try {
             const DriverOptions options = optionsFor(seed, plan.remoteConfig, {});
-            Tally unread;
-            const Record record = recordScript(options, unread);
+            const Record record = recordScript(options);
             Dice dice(seed);
             for (int round = std::min(left, plan.batch); round > 0; --round, ++kills) {
-                killOnce(options, record, dice, tally);
+                killOnce(options, record, dice, tally, plan.trace);
             }
         } catch (const Fault& fault) {
             fmt::print("FAULT with seed {}: {}\n", seed, fault.what());

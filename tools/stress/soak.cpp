@@ -122,9 +122,9 @@ bool runSoak(const Plan& plan) {
             if (plan.trace)
                 fmt::print("{} matches: {} objects, heap {}\n", sample.matches, sample.objects, sample.heap);
         }
-        device.quit();
         tally.print();
         judge(samples);
+        device.quit();
     } catch (const Fault& fault) {
         fmt::print("FAULT after {} matches: {}\n", matches(), fault.what());
         return false;
