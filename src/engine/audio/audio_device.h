@@ -12,7 +12,6 @@ public:
     virtual ~AudioDevice() = default;
 
     virtual void preloadEffect(const std::string& path) = 0;
-    virtual void unloadEffect(const std::string& path) = 0;
     /// Returns the id of this playing.
     virtual unsigned playEffect(const std::string& path, bool loop, float gain) = 0;
 
@@ -27,7 +26,6 @@ public:
 class SilentAudio : public AudioDevice {
 public:
     void preloadEffect(const std::string& path) override;
-    void unloadEffect(const std::string&) override {}
     unsigned playEffect(const std::string& path, bool loop, float gain) override;
 
     void playMusic(const std::string& path, bool loop) override;

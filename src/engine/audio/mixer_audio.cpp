@@ -97,7 +97,6 @@ public:
     }
 
     void preloadEffect(const std::string& path) override { findEffect(path); }
-    void unloadEffect(const std::string& path) override { effects_.erase(path); }
 
     unsigned playEffect(const std::string& path, bool loop, float gain) override {
         Mix_Chunk* effect = findEffect(path);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
 
 #include "engine/platform/diagnostics.h"
 #include "engine/storage/files.h"
@@ -73,20 +74,11 @@ SpriteFrame::SpriteFrame(std::string name, RefPtr<Texture> texture, Rect pixels,
 
 bool SpriteFrameCache::addSheet(const std::string& path) {
     if (sheets_.contains(path)) return true;
-    auto frames = readSheet(path);
+    const auto frames = readSheet(path);
     if (!frames) return false;
     for (const auto& frame : *frames) frames_.emplace(frame->getName(), frame);
-    sheets_[path] = std::move(*frames);
+    sheets_.insert(path);
     return true;
-}
-
-void SpriteFrameCache::removeSheet(const std::string& path) {
-    if (sheets_.erase(path) == 0) return;
-    // Rebuilt rather than pruned, since another sheet may have a frame of the same name.
-    frames_.clear();
-    for (const auto& [sheet, frames] : sheets_) {
-        for (const auto& frame : frames) frames_.emplace(frame->getName(), frame);
-    }
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) const {

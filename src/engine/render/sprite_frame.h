@@ -2,9 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -37,7 +37,6 @@ class SpriteFrameCache {
 public:
     /// Loads the sheet's texture too, unless the texture cache has it. A damaged sheet is reported and adds nothing.
     bool addSheet(const std::string& path);
-    void removeSheet(const std::string& path);
 
     /// Null, and no report, when no sheet has the frame.
     SpriteFrame* find(std::string_view name) const;
@@ -49,7 +48,7 @@ public:
 private:
     std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frames_;
 
-    std::map<std::string, std::vector<RefPtr<SpriteFrame>>> sheets_;
+    std::set<std::string> sheets_;
 };
 
 SpriteFrameCache& spriteFrames();

@@ -65,11 +65,6 @@ void Scheduler::unscheduleAll(Owner owner) {
     remove(timers_, owned);
 }
 
-bool Scheduler::isScheduled(Owner owner, std::string_view key) const {
-    return std::ranges::any_of(
-        timers_, [=](const auto& entry) { return entry->owner == owner && entry->key == key && !entry->removed; });
-}
-
 void Scheduler::setPaused(Owner owner, bool paused) {
     for (const Entries* entries : {&updates_, &timers_}) {
         for (const auto& entry : *entries) {

@@ -36,7 +36,6 @@ public:
     void schedule(Owner owner, std::string key, Timing timing, TickFunction function);
     void unschedule(Owner owner, std::string_view key);
     void unscheduleAll(Owner owner);
-    bool isScheduled(Owner owner, std::string_view key) const;
     /// Holds or releases everything that the owner has scheduled so far.
     void setPaused(Owner owner, bool paused);
 

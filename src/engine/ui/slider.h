@@ -15,7 +15,6 @@ public:
     int getPercent() const { return percent_; }
     /// Kept between 0 and the maximum. Does not call the handler.
     void setPercent(int percent);
-    int getMaxPercent() const { return maxPercent_; }
     void setMaxPercent(int percent);
 
     void setBarPicture(std::string_view picture);

@@ -32,7 +32,6 @@ TEST_F(Audio, TheMixerPlaysWhatIsSoundAndNamesWhatIsNot) {
     const auto device = openWithDriver("dummy");
     ASSERT_FALSE(dynamic_cast<SilentAudio*>(device.get()));
     device->playEffect("sound/effect/button_click2.mp3", false, 1);
-    device->unloadEffect("sound/effect/button_click2.mp3");
     device->playMusic("sound/background/city_lights.mp3", true);
     device->pauseMusic();
     EXPECT_TRUE(device->isMusicPlaying()) << "a playlist must not move on from paused music";

@@ -70,18 +70,17 @@ TEST_F(Pictures, CutOffOrAbsurdPicturesAreRefusedWhetherMeasuredOrDecoded) {
     EXPECT_FALSE(Image::measure(files().read("art/noise.png")->replace(kWidthAt, 2, "\x7f\xff")));
 }
 
-TEST_F(Pictures, ASheetGivesItsFramesUntilItIsRemoved) {
+TEST_F(Pictures, APictureIsAFrameOfASheetOrAFile) {
     put("art/sheet.plist", sheetWith(kSliced));
     ASSERT_TRUE(spriteFrames().addSheet("art/sheet.plist"));
     EXPECT_EQ(spriteFrames().find("first")->getPixels(), (Rect{{2, 4}, {20, 10}}));
     EXPECT_EQ(spriteFrames().find("second")->getSize(), (Size{32, 16}));
     EXPECT_EQ(spriteFrames().find("second")->getSlice(), (Insets{1, 2, 3, 4}));
 
-    spriteFrames().removeSheet("art/sheet.plist");
-    EXPECT_FALSE(spriteFrames().findPicture("first"));
+    EXPECT_FALSE(spriteFrames().findPicture("third"));
     EXPECT_TRUE(spriteFrames().findPicture("art/noise.png"));
-    EXPECT_FALSE(spriteFrames().requirePicture("first"));
-    expectOneReportOf("first");
+    EXPECT_FALSE(spriteFrames().requirePicture("third"));
+    expectOneReportOf("third");
 }
 
 TEST_F(Pictures, ADamagedSheetIsNamedAndAddsNothing) {
