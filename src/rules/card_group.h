@@ -16,7 +16,7 @@ public:
     constexpr explicit CardGroup(CardSet cards) { append(cards); }
 
     constexpr CardGroup& append(int id) {
-        ids_[size_++] = static_cast<std::int8_t>(id);
+        ids_[size_++] = static_cast<std::uint8_t>(id);
         set_ = set_ | CardSet::ofCard(id);
         return *this;
     }
@@ -37,8 +37,8 @@ public:
     constexpr explicit operator bool() const { return size_ != 0; }
     constexpr int size() const { return size_; }
     constexpr int operator[](int position) const { return ids_[position]; }
-    constexpr const std::int8_t* begin() const { return ids_.data(); }
-    constexpr const std::int8_t* end() const { return ids_.data() + size_; }
+    constexpr const std::uint8_t* begin() const { return ids_.data(); }
+    constexpr const std::uint8_t* end() const { return ids_.data() + size_; }
 
     constexpr CardSet set() const { return set_; }
     CardList list() const { return {begin(), end()}; }
@@ -47,7 +47,7 @@ public:
 
 private:
     CardSet set_;
-    std::array<std::int8_t, kHandSize> ids_{};
+    std::array<std::uint8_t, kHandSize> ids_{};
     std::uint8_t size_ = 0;
 };
 

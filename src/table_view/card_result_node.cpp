@@ -97,9 +97,11 @@ float GPTRCardResultNode::cardScale() const {
 }
 
 Vec2 GPTRCardResultNode::calculateCardPos(int index) const {
+    constexpr int kMiddleColumn = kLongRowSize / 2;
+    constexpr int kMiddleRow = kRowCount / 2;
     const Size card = kCardSize * cardScale();
-    return {card.width * kColumnStep * static_cast<float>(columnOf(index) - kLongRowSize / 2),
-            card.height * kRowStep * static_cast<float>(rowOf(index) - kRowCount / 2)};
+    return {card.width * kColumnStep * static_cast<float>(columnOf(index) - kMiddleColumn),
+            card.height * kRowStep * static_cast<float>(rowOf(index) - kMiddleRow)};
 }
 
 void GPTRCardResultNode::prepareCards() {

@@ -104,7 +104,10 @@ int runLoopForASecond(Window& window, Application& application, const std::strin
     bool hasLoaded = false;
     textures().loadAsync("background/lobby.jpg", [&](Texture*) { hasLoaded = true; });
     Scene& scene = runEmptyScene();
-    for (; !hasLoaded; std::this_thread::sleep_for(std::chrono::milliseconds(10))) stepAndDraw();
+    while (!hasLoaded) {
+        stepAndDraw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 
     int frames = 0;
     scene.schedule("count", {}, [&](float) { ++frames; });

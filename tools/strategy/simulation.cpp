@@ -92,8 +92,8 @@ std::vector<Sample> simulateOptions(int deals, const BotStrategy& opponents) {
 }
 
 Estimate measureGain(int deals, const BotStrategy& strategy) {
-    std::vector<double> gains;
-    for (int i = 0; i < deals; ++i) gains.push_back(gainOfDeal(PlayedDeal(strategy)));
+    std::vector<double> gains(deals);
+    for (double& gain : gains) gain = gainOfDeal(PlayedDeal(strategy));
     return estimate(gains);
 }
 

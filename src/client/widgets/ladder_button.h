@@ -17,8 +17,6 @@ public:
     void onVideoRewardEnable(bool enabled, double availableAt);
     void changeLanguage();
 
-    Widget& getButton() const { return *button_; }
-
 private:
     Widget* button_;
     Node* videoButton_;

@@ -95,9 +95,8 @@ KeyValueStore::Opened KeyValueStore::open(const fs::path& dataDir) {
     const fs::path path = dataDir / kDatabaseName;
     StoreDatabase& database = state->database.emplace();
     auto status = database.open(path, state->values, state->pendingFiles);
-    if (status == StoreDatabase::Status::Damaged && (opened.setAside = setAside(path))) {
-        status = database.open(path, state->values, state->pendingFiles);
-    }
+    if (status == StoreDatabase::Status::Damaged) opened.setAside = setAside(path);
+    if (opened.setAside) status = database.open(path, state->values, state->pendingFiles);
     if (status != StoreDatabase::Status::Ready) return unwritable(database.getError());
 
     std::erase_if(state->pendingFiles, [](const auto& file) { return !isContainedName(file.first); });

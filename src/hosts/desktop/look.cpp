@@ -17,8 +17,8 @@ constexpr float kHeadlineSize = 26;
 Image drawRoundedSquare() {
     Image image{kPictureSide, kPictureSide};
     const auto beyondStraightEdge = [](int pixel) {
-        const float fromMiddle = std::abs(static_cast<float>(pixel) + 0.5f - kPictureSide / 2);
-        return std::max(fromMiddle - (kPictureSide / 2 - kCornerRadius), 0.f);
+        const float fromMiddle = std::abs(static_cast<float>(pixel) + 0.5f - kPictureSide / 2.f);
+        return std::max(fromMiddle - (kPictureSide / 2.f - kCornerRadius), 0.f);
     };
     for (int y = 0; y < kPictureSide; ++y) {
         for (int x = 0; x < kPictureSide; ++x) {

@@ -42,7 +42,7 @@ std::string fromJava(JNIEnv& env, jstring text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isUnitOf(kHighUnit, unit) && i + 1 < units.size() && isUnitOf(kLowUnit, units[i + 1])) {
-            characters += kFirstPaired + ((unit & kTenBits) << 10 | (units[++i] & kTenBits));
+            characters.push_back(kFirstPaired + ((unit & kTenBits) << 10 | (units[++i] & kTenBits)));
         } else {
             characters += isUnitOf(kHighUnit, unit) || isUnitOf(kLowUnit, unit) ? engine::kReplacementCharacter : unit;
         }
