@@ -22,20 +22,21 @@ namespace tresk {
 namespace {
 
 constexpr char kLayout[] = "ui/SplashScene/SplashScene.csb";
+constexpr char kLogo[] = "background/logo.png";
 constexpr char kBackdrop[] = "background/splash.jpg";
 constexpr char kCheckTimer[] = "check_startup";
-constexpr float kBackdropFadeSeconds = 0.2f;
+constexpr float kPictureFadeSeconds = 0.2f;
 constexpr float kCheckInterval = 1;
 constexpr double kLongestWaitForJava = 7;
 constexpr float kSecondsAfterStart = 2;
 
-/// The game's first frame does not wait for the backdrop to be decoded.
-void loadBackdrop(WeakPtr<Sprite> background) {
-    textures().loadAsync(kBackdrop, [background](Texture* texture) {
-        if (!texture || !background) return;
-        background->setPicture(kBackdrop);
-        background->setOpacity(0);
-        background->run(fadeIn(kBackdropFadeSeconds));
+/// The game's first frame does not wait for its pictures to be decoded.
+void fadeInWhenLoaded(const WeakPtr<Sprite>& sprite, const char* picture) {
+    textures().loadAsync(picture, [sprite, picture](Texture* texture) {
+        if (!texture || !sprite) return;
+        sprite->setPicture(picture);
+        sprite->setOpacity(0);
+        sprite->run(fadeIn(kPictureFadeSeconds));
     });
 }
 
@@ -105,7 +106,8 @@ bool SplashScene::init() {
 
     Node* root = addLayoutRoot(*this, kLayout, "root");
     if (const std::optional<Action> timeline = loadTimeline(kLayout)) root->run(*timeline);
-    loadBackdrop(root->find<Sprite>("Background"));
+    fadeInWhenLoaded(root->find<Sprite>("Logo"), kLogo);
+    fadeInWhenLoaded(root->find<Sprite>("Background"), kBackdrop);
     return true;
 }
 

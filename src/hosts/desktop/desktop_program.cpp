@@ -6,8 +6,9 @@
 #include <random>
 
 #include "app/game_application.h"
-#include "engine/audio/audio_device.h"
+#include "engine/audio/deferred_audio.h"
 #include "engine/director.h"
+#include "engine/scene/scheduler.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_store.h"
 #include "hosts/desktop/desktop_java.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kNarrowestShape = 4.f / 3;
 constexpr float kWidestShape = 8.f / 3;
+/// The sound card is opened while the splash stands still, well before the music starts.
+constexpr float kSecondsBeforeSound = 0.8f;
 
 void showUrl(Window& window, const std::string& url) {
     if (os::showInBrowser(url)) return;
@@ -46,7 +49,7 @@ void tellOfFailedCommit(const std::string& problem) {
 /// False when the application does not launch.
 bool run(std::unique_ptr<Application> application, Window& window, const KeyValueStore::Opened& saved,
          const Options& options, const FrameLoop& loop) {
-    const auto speaker = openAudioDevice();
+    DeferredAudio speaker(openAudioDevice);
     DesktopJava javaSide({
         .isOnline = os::isOnline,
         .copyToClipboard = [&](const std::string& text) { return window.copyToClipboard(text); },
@@ -56,7 +59,7 @@ bool run(std::unique_ptr<Application> application, Window& window, const KeyValu
     });
     Director engine({
         .renderer = window.getRenderer(),
-        .audio = *speaker,
+        .audio = speaker,
         .store = *saved.store,
         .java = javaSide,
         .wallClock = readSystemClock,
@@ -72,6 +75,8 @@ bool run(std::unique_ptr<Application> application, Window& window, const KeyValu
     if (launched) {
         if (saved.setAside) tellOfDamagedStore(*saved.setAside);
         saved.store->setErrorHandler(tellOfFailedCommit);
+        scheduler().schedule(&speaker, {}, {.repeats = 0, .delay = kSecondsBeforeSound},
+                             [&](float) { speaker.open(); });
         loop(window, *application);
         saved.store->setErrorHandler(nullptr);
     }
