@@ -45,13 +45,13 @@ constexpr Route kRoutes[] = {
     {MessageID::HourlyBonusRequest, onRequestGetHourlyBonus},
     {MessageID::RatingCheckRequest, onRequestCheckShowRatingPopup},
     {MessageID::RatingSubmitRequest, onRequestRatingSumbit},
-    {MessageID::SuggestUpdateRequest, onSuggestUpdate},
-    {MessageID::MailboxRequest, onMailbox},
-    {MessageID::MailboxClaimRequest, onClaimRewardMailbox},
     {MessageID::VideoRewardEnableRequest, onRequestIsVideoRewardFunctionEnable},
     {MessageID::VideoRewardInfoRequest, onRequestVideoRewardInfo},
     {MessageID::VideoRewardClaimRequest, onRequestVideoRewardClaim},
     {MessageID::VideoRewardSkipRequest, onRequestVideoRewardSkip},
+    {MessageID::SuggestUpdateRequest, onSuggestUpdate},
+    {MessageID::MailboxRequest, onMailbox},
+    {MessageID::MailboxClaimRequest, onClaimRewardMailbox},
     {MessageID::LocalNotificationRequest, onGetLocalNotificationData},
 };
 

@@ -49,10 +49,11 @@ void onLogInBonusMoney(const JsonValue& request) {
 void sendHourlyBonusData(bool justClaimed) {
     // Read before the reward, whose first reading starts the first wait: a new player is told of no wait yet.
     const double readyAt = SvrHourlyBonus::getCurrentHourlyBonusCountDown();
+    const double reward = SvrHourlyBonus::getCurrentHourlyBonus();
     ServerManager::sendMessage(Message(MessageID::HourlyBonusReply)
                                    .add("money", SvrUserProfile::getMoney())
                                    .add("count_down_time", readyAt)
-                                   .add("free_money", SvrHourlyBonus::getCurrentHourlyBonus())
+                                   .add("free_money", reward)
                                    .add("result", resultOf(justClaimed)));
 }
 
