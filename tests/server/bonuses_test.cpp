@@ -30,6 +30,12 @@ TEST_F(Bonuses, TheDailyGiftGrowsForAWeekAndStartsOverAfterAMissedDay) {
     EXPECT_THAT(ask(LogInBonusRequest), Has(R"({"result":0,"money":3700000.0})"));
 }
 
+TEST_F(Bonuses, OnlyAnAbsentLastStartMakesAFirstStart) {
+    GameUtils::setDoubleForKeyUserDefault("last_login", 0);
+    EXPECT_THAT(send(LogInBonusRequest), Contains(Has(R"({"message_id":29,"result":0,"bonus_money":0})")));
+    EXPECT_EQ(gold(), 0);
+}
+
 TEST_F(Bonuses, TheWelcomeBackGiftGoesByLevelAndAbsence) {
     setRemote("function_welcomeback_data",
               R"([{"lv":1,"data":[[1,5],[3,111],[],[4],[5,"x"],[7,3000000000]]},"entry",{"lv":10,"data":[[4,555]]}])");

@@ -134,5 +134,26 @@ TEST_F(Shop, AnAbandonedMatchIsChargedOnceAtTheNextStart) {
     }
 }
 
+TEST_F(Shop, AMatchNoteThatCannotBeChargedIsClearedAllTheSame) {
+    const struct {
+        const char* note;
+        double left;
+    } cases[] = {
+        {R"({"match_data":{"bet":2000}})", 44'000},  // without a city it counts as an ordinary room
+        {R"({"match_data":{"city_id":4}})", 50'000},
+        {R"({"match_data":{"bet":-2000,"city_id":2}})", 50'000},  // must not pay the player for leaving
+        {"", 50'000},
+    };
+    for (const auto& [note, left] : cases) {
+        setGold(50'000);
+        GameUtils::setStringForKeyUserDefault("saved_match_data", note);
+        savedState.setBool("has_saved_match", true);
+        EXPECT_THAT(ask(LoadSavedMatchRequest), Has(R"({"result":1})")) << note;
+        EXPECT_EQ(gold(), left) << note;
+        EXPECT_FALSE(savedState.getBool("has_saved_match", true));
+        EXPECT_EQ(GameUtils::getStringForKeyUserDefault("saved_match_data"), "");
+    }
+}
+
 }  // namespace
 }  // namespace tresk
