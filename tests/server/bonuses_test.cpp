@@ -96,6 +96,24 @@ TEST_F(Bonuses, TheHourlyGiftWaitsGrowsAndStartsOverTheNextDay) {
                 Has(JsonObject().add("money", 2e5).add("free_money", 5e4).add("count_down_time", now + 900)));
 }
 
+TEST_F(Bonuses, AStoredHourlyStepOutsideTheLadderPaysTheLastReward) {
+    const struct {
+        int index;
+        int daysSinceStart;
+        int next;
+    } cases[] = {{9, 0, 5}, {9, 1, 0}, {-5, 0, 5}};
+    for (const auto& [index, daysSinceStart, next] : cases) {
+        setGold(0);
+        GameUtils::setIntegerForKeyUserDefault("hourly_index", index);
+        GameUtils::setDoubleForKeyUserDefault("hourly_next_time", now);
+        GameUtils::setDoubleForKeyUserDefault(
+            "hourly_start_time",
+            static_cast<double>(GameUtils::getStartTimeOfDay(now - daysSinceStart * kSecondsPerDay)));
+        EXPECT_THAT(ask(HourlyBonusRequest), Has(R"({"result":1,"money":200000.0})")) << index;
+        EXPECT_EQ(GameUtils::getIntegerForKeyUserDefault("hourly_index", -1), next) << index;
+    }
+}
+
 TEST_F(Bonuses, EachVideoOfADayPaysWhatWasAnnounced) {
     double announced = numberIn(ask(VideoAdsMoneyRequest), "ads_money");
     for (int video = 1; video <= 22; ++video) {
