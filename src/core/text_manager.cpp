@@ -38,13 +38,15 @@ TextManager::TextManager() {
 void TextManager::loadData(std::string_view fileName) {
     index_.clear();
     table_ = JsonHelper::getRemoteDocument("function_localize_text", fileName);
+    // An entry without an integer id, a null one included, holds the place of -1 against any later one.
     for (const JsonValue& entry : JsonHelper::elements(table_)) {
-        if (!entry.IsNull()) index_.try_emplace(static_cast<TextId>(JsonHelper::getInt(entry, "ID", -1)), &entry);
+        index_.try_emplace(static_cast<TextId>(JsonHelper::getInt(entry, "ID", -1)), &entry);
     }
 }
 
 std::string TextManager::getTextById(TextId id) const {
-    if (const auto found = index_.find(id); found != index_.end()) return getTextByJson(*found->second);
+    const auto found = index_.find(id);
+    if (found != index_.end() && !found->second->IsNull()) return getTextByJson(*found->second);
     const std::string number = std::to_string(static_cast<int>(id));
     diagnostics::reportMissing("text", number);
     return "TNF: " + number;

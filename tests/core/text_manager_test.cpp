@@ -31,6 +31,13 @@ TEST_F(Texts, ARemoteTableReplacesThePackagedOneWhole) {
     EXPECT_EQ(text(TextId{2}), "TNF: 2");
     EXPECT_EQ(diagnostics::reports().size(), 1);
     diagnostics::clear();
+
+    loadRemote(R"([null, {"VIETNAMESE":"x","ENGLISH":"x"}, {"ID":6,"ENGLISH":"e"}])");
+    EXPECT_EQ(text(TextId{6}), "e");
+    EXPECT_EQ(text(TextId{5}), "TNF: 5");
+    EXPECT_EQ(text(TextId{-1}), "TNF: -1") << "a null entry holds -1 against the entry after it";
+    EXPECT_EQ(diagnostics::reports().size(), 2);
+    diagnostics::clear();
 }
 
 TEST_F(Texts, BrokenPlaceholdersShowUnformatted) {
