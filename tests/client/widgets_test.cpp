@@ -1,3 +1,4 @@
+#include "client/avatar.h"
 #include "client/my_actions_manager.h"
 #include "client/screen_fit.h"
 #include "client/widgets/hourly_bonus_button.h"
@@ -89,6 +90,35 @@ TEST_F(SharedWidgets, TheLadderButtonReplacesTheVideoButtonAndPulsesWhenAStepIsD
 
     ladder.onVideoRewardEnable(false, 0);
     EXPECT_TRUE(!button->isVisible() && video->isVisible());
+}
+
+TEST_F(SharedWidgets, AnAvatarShowsAPictureAtItsSizeAndKeepsItForAnUnknownName) {
+    Avatar* avatar = scene().addChild(create<Avatar>());
+    const Sprite& picture = avatar->getPicture();
+    const auto expectShown = [&](Size size) {
+        EXPECT_FLOAT_EQ(picture.getBoundingBox().size.width, size.width);
+        EXPECT_FLOAT_EQ(picture.getBoundingBox().size.height, size.height);
+    };
+    avatar->setFrameUrl("BotAvatar/54.png", {100, 80});
+    const SpriteFrame* shown = picture.getFrame();
+    ASSERT_NE(shown, nullptr);
+    expectShown({100, 80});
+    EXPECT_NE(picture.getParent(), avatar) << "cut by the mask";
+
+    for (const char* name : {"", "BotAvatar/none.png", "ui/ImagesCommon/none.png"}) {
+        avatar->setFrameUrl(name, {10, 10});
+        EXPECT_EQ(picture.getFrame(), shown) << name;
+    }
+    expectShown({100, 80});
+
+    avatar->setMask(false);
+    EXPECT_EQ(picture.getParent(), avatar);
+    avatar->setFrame("BotAvatar/55.png", {50, 50});
+    EXPECT_NE(picture.getFrame(), shown);
+    expectShown({50, 50});
+    avatar->setMask(true);
+    EXPECT_NE(picture.getParent(), avatar);
+    expectShown({50, 50});
 }
 
 TEST_F(SharedWidgets, FittedContentStillFillsASquarerScreen) {
