@@ -130,6 +130,33 @@ TEST_F(MatchCycle, WinsGiveExperienceAndLossesAreMultipliedToo) {
     EXPECT_EQ(SvrUserProfile::getCountLoseMatchUser(), 2);
 }
 
+TEST_F(MatchCycle, ExperienceCountsTheWholeBetsWonAfterTheMultiplier) {
+    // The dragon wins 16 points from the bot, so these multipliers leave the player 5, 2.5, 1, 0.5 and 0 bets.
+    const struct {
+        float multiplier;
+        int experience;
+        float betsWon;
+        int wins;
+    } cases[] = {{0.3125f, 15, 5, 1}, {0.15625f, 6, 2, 1}, {0.0625f, 3, 1, 1}, {0.03125f, 0, 0, 1}, {0, 0, 0, 0}};
+    const auto experience = [] { return SvrLevel::getLevelExp(SvrLevel::getLevel()).total + SvrLevel::getLevelExp(); };
+    for (const auto& [multiplier, gained, betsWon, wins] : cases) {
+        SCOPED_TRACE(multiplier);
+        join({.bet = kBet, .botCount = 1, .multiplyBonuses = {{multiplier, 1}}});
+        const double goldBefore = gold();
+        const int experienceBefore = experience();
+        const int winsBefore = SvrUserProfile::getCountWinMatchUser();
+        const int streakBefore = ServerOffline::_consecutiveWin;
+        playWith(kDragon);
+        EXPECT_EQ(gold(), goldBefore + 16 * kBet * multiplier);
+        EXPECT_EQ(experience(), experienceBefore + gained);
+        EXPECT_EQ(ServerOffline::_winBetMultiple, betsWon);
+        EXPECT_EQ(SvrUserProfile::getCountWinMatchUser(), winsBefore + wins);
+        EXPECT_EQ(ServerOffline::_consecutiveWin, streakBefore + wins);
+        EXPECT_EQ(SvrUserProfile::getCountLoseMatchUser(), 0);
+        leave();
+    }
+}
+
 TEST_F(MatchCycle, OnlyABrokeBotIsReplaced) {
     join({.cityId = 2, .bet = kBet, .botCount = 2});
     std::vector<int> broke;
