@@ -99,6 +99,28 @@ TEST_F(MatchCycle, ThePlayerIsDealtASpecialInItsOrderAndAnyOtherHandGreedily) {
     EXPECT_THAT(takeIds(), ElementsAre(104)) << "only the bot of the last deal is still thinking";
 }
 
+TEST_F(MatchCycle, TheResultsTellEachBotsRowsOrItsSpecial) {
+    join({.cityId = 3, .bet = kBet, .botCount = 3});
+    int specials = 0;
+    for (int match = 0; match < 400 && specials < 3; ++match) {
+        for (const JsonValue& bot : getArray(playWith(kFoul), "list_bot_data")) {
+            const std::vector<int> categories = intsOf(bot, "list_combine");
+            const HandCombines hand = SvrHelper::getHandCombines(intsOf(bot, "hand_cards"));
+            ASSERT_EQ(SvrHelper::seperateCardAndCombine(hand).second, categories);
+            ASSERT_EQ(intOf(bot, "hand_legal"), SvrHelper::isLegalHand(hand) ? 1 : 0);
+            if (categories.size() == 1) {
+                ++specials;
+                EXPECT_GE(categories.front(), toInt(CardHand::SixPairs));
+                EXPECT_EQ(intOf(bot, "special"), categories.front());
+            } else {
+                EXPECT_EQ(intOf(bot, "special"), -1);
+            }
+            EXPECT_THAT(intsOf(bot, "results"), ElementsAre(-6)) << "a foul loses to every hand, specials too";
+        }
+    }
+    EXPECT_GT(specials, 0);
+}
+
 TEST_F(MatchCycle, ASweepOfAFullTableIsDoubledAndThenMultiplied) {
     join({.cityId = 3, .bet = kBet, .botCount = 3, .multiplyBonuses = {{3, 1}}});
     const JsonValue& results = playWith(cards("Ah Kh Qh Jh Th  9s 9c 9d 9h 2s  8s 8c 8d"));
