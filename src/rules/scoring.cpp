@@ -20,6 +20,20 @@ int specialScore(const HandCombines& hand) {
     return hand.front().empty() ? 0 : GameRuleHelper::getSpecialCombineScore(hand.front().front());
 }
 
+/// Whether a row may stand above a later one: by category, then the ranks over the shorter row, and with all of them
+/// equal by the suit of the leading cards alone.
+bool isInOrder(const Combination& earlier, const Combination& later) {
+    if (earlier.size() < 2 || later.size() < 2) return true;
+    if (earlier.front() != later.front()) return earlier.front() > later.front();
+    const std::size_t length = std::min(earlier.size(), later.size());
+    for (std::size_t i = 1; i < length; ++i) {
+        const int earlierRank = SvrCard::convertRank(earlier[i]);
+        const int laterRank = SvrCard::convertRank(later[i]);
+        if (earlierRank != laterRank) return earlierRank > laterRank;
+    }
+    return SvrCard::convertSuit(earlier[1]) >= SvrCard::convertSuit(later[1]);
+}
+
 ScoreList compareRows(const HandCombines& a, const HandCombines& b) {
     ScoreList scores(a.size());
     for (int row = 0; row < std::ssize(a); ++row) scores[row] = compareCombine(a[row], b[row], row);
@@ -54,8 +68,8 @@ int compareCombine(const Combination& a, const Combination& b, int row) {
 
 bool isLegalHand(const HandCombines& hand) {
     for (auto earlier = hand.begin(); earlier != hand.end(); ++earlier) {
-        const auto beatsEarlier = [&](const Combination& row) { return GameRuleHelper::compareCombine(*earlier, row); };
-        if (std::any_of(earlier + 1, hand.end(), beatsEarlier)) return false;
+        const auto inOrder = [&](const Combination& later) { return isInOrder(*earlier, later); };
+        if (!std::all_of(earlier + 1, hand.end(), inOrder)) return false;
     }
     return true;
 }
