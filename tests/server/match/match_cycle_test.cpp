@@ -216,6 +216,15 @@ TEST_F(MatchCycle, AHandThatIsNotThirteenCardIdsStartsNoResults) {
     EXPECT_EQ(count(MessageID::Results), 2) << "one card thirteen times is scored, and does no harm";
 }
 
+TEST_F(MatchCycle, AHandSentBeforeTheFirstDealIsNotScored) {
+    flyTo(1);
+    MessageSender::requestReady();
+    MessageSender::requestSendCards(kDragon);
+    frames();
+    EXPECT_THAT(takeIds(), IsEmpty());
+    EXPECT_EQ(gold(), kGold);
+}
+
 TEST_F(MatchCycle, ALateReadyDoesNotReopenASettledMatch) {
     flyTo(1);
     playWith(kDragon);
