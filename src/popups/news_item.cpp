@@ -4,6 +4,7 @@
 #include "bridge/firebase.h"
 #include "client/download_manager.h"
 #include "client/game_utils.h"
+#include "client/sound_manager.h"
 #include "core/text_manager.h"
 #include "core/url.h"
 #include "engine/storage/files.h"
@@ -73,6 +74,7 @@ void NewsAdsItem::initWithData(const NewsAd& ad, std::function<void()> onAction)
     auto* button = find<Button>("ButtonAction");
     button->onClick([button, ad, onAction = std::move(onAction)] {
         button->setTouchEnabled(false);
+        playSound(SoundEvent::ButtonClick);
         onAction();
         Firebase::logOpenApp(ad.analyticsName);
         CallToOtherLanguage::openAnotherAppInStore(ad.bundleId);

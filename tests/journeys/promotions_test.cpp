@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "bridge/call_to_other_language.h"
+#include "client/sound_manager.h"
+#include "engine/audio/audio_device.h"
 #include "engine/scene/sprite.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
@@ -109,9 +111,12 @@ TEST_F(Promotions, NewsFetchesItsPicturesAndItsButtonOpensTheStoreOnce) {
     snapshot("news_downloaded");
 
     const Vec2 button = waitFor("ButtonAction").getWorldBounds().center();
+    game().getSpeaker().takePlayedEffects();
     game().tap(button);
     game().tap(button);
     wait(0.3);
+    EXPECT_THAT(game().getSpeaker().takePlayedEffects(),
+                ElementsAre(SoundManager::getMaps().at(SoundEvent::ButtonClick)));
     EXPECT_THAT(sentTo("openAnotherAppInStore"), ElementsAre("com.example.dice"));
     EXPECT_THAT(sentTo("logOpenApp"), ElementsAre("dice"));
     EXPECT_EQ(topmost<NewsPopup>(), nullptr);
