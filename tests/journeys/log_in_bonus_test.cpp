@@ -61,6 +61,10 @@ TEST_F(LogInBonus, IsReceivedOnceHoweverOftenItsButtonIsTappedAndInNoOtherWay) {
     wait(1);
     ASSERT_TRUE(canTap("ButtonReceive"));
     snapshot("daily_bonus");
+    const Node& lantern = waitFor("LanternLeft");
+    const float swing = lantern.getRotation();
+    wait(0.5);
+    EXPECT_NE(lantern.getRotation(), swing) << "the decoration must still move once the popup has opened";
 
     const Vec2 button = waitFor("ButtonReceive").getWorldBounds().center();
     for (int taps = 0; taps < 5; ++taps) game().tap(button);
