@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/money.h"
+#include "core/transport.h"
 #include "engine/ui/text.h"
 #include "rules/game_rule_helper.h"
 #include "server/services/svr_user_profile.h"
@@ -295,6 +296,25 @@ TEST_F(Results, AJackpotGoesToTheFirstSeatToTopTwoRoundsInARow) {
         EXPECT_EQ(isShown("Rank1/Active"), !paid);
         EXPECT_FALSE(isShown("Rank2/Active"));
     }
+}
+
+TEST_F(Results, ASeatThatChangesHandsLeavesItsStreakBehind) {
+    sitDown("PanelRoomJackpot", CityType::Jackpot);
+    tap("ButtonOk");
+    constexpr int kHolder = 1;
+    play("holder", [](const Forecast& match) { return match.outcome.topSeats == std::vector{kHolder}; });
+    const std::string seat = fmt::format("Seat{}/Root/", SlotManager::getSlotOrderIdx(kHolder));
+    ASSERT_TRUE(isShown(seat + "Rank1"));
+    ASSERT_TRUE(isShown("LayoutCrown/Rank1/Active"));
+
+    // The holder has gone broke, and a newcomer takes the seat.
+    const JsonObject newcomer = JsonObject().add("index", kHolder - 1).add("name", "Newcomer").add("money", 1e9);
+    ServerManager::sendMessage(Message(MessageID::BotsSeated).add("list_bot", std::vector{newcomer}));
+    wait(0.1);
+    EXPECT_EQ(textOf(seat + "LayoutInfo/TextUsername"), "Newcomer");
+    EXPECT_FALSE(isShown(seat + "Rank1"));
+    EXPECT_FALSE(isShown("LayoutCrown/Rank1/Active"));
+    EXPECT_TRUE(isShown("LayoutStreak/LayoutAvatar/BorderEmpty"));
 }
 
 }  // namespace
