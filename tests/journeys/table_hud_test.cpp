@@ -2,6 +2,7 @@
 #include "engine/storage/key_value_store.h"
 #include "table_view/card.h"
 #include "table_view/card_result_node.h"
+#include "table_view/slot_manager.h"
 #include "tests/journeys/table_visit.h"
 
 namespace tresk {
@@ -70,6 +71,28 @@ TEST_F(TableHud, NothingCollidesOnAnyShapeOfScreen) {
         wait(0.6);
         expectNothingCollides();
     }
+}
+
+TEST_F(TableHud, ABotWithoutASeatOfItsOwnSitsNowhere) {
+    sitDown(CityType::TwoPlayers);
+    playMatch();
+    const std::string player = textOf("Seat0/Root/LayoutInfo/TextUsername");
+    // Without an index, or with one beyond the bots' seats, a bot would take the player's place.
+    JsonArray strays;
+    for (const JsonObject& stray :
+         {JsonObject(), JsonObject().add("index", -1), JsonObject().add("index", 3), JsonObject().add("index", 7)}) {
+        strays.add(JsonObject(stray).add("name", "Stray").add("money", 5));
+    }
+    ServerManager::sendMessage(Message(MessageID::BotsSeated).add("list_bot", strays));
+    wait(0.5);
+    EXPECT_FALSE(showsText("Stray"));
+    EXPECT_EQ(textOf("Seat0/Root/LayoutInfo/TextUsername"), player);
+    expectSeatShowsStoredGold();
+    EXPECT_EQ(SlotManager::getInstance().getSlotInfo().size(), 2);
+
+    tap("ButtonContinue");
+    playMatch();
+    expectSeatShowsStoredGold();
 }
 
 TEST_F(TableHud, TheSpeedButtonCyclesAndItsChoiceIsKept) {
