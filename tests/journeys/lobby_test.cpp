@@ -197,5 +197,28 @@ TEST_F(LobbyJourney, EveryOptionalButtonHasAPlaceOfItsOwnOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(LobbyJourney, TheCitiesAndTheCornersFollowTheShapeOfTheScreen) {
+    // The corners shrink from 16:10 on, more so from 7:5 on; the cities share the width up to 1200 units of it.
+    const struct {
+        Size screen;
+        float citiesShare;  // 0 keeps the layout's width
+        float cornerScale;
+    } cases[] = {
+        {{2400, 1080}, 0, 1},        {{1280, 640}, 0, 1},         {{1280, 720}, 0.62f, 1},
+        {{1120, 700}, 0.75f, 0.88f}, {{1120, 800}, 0.75f, 0.86f}, {{1024, 768}, 0.75f, 0.86f},
+    };
+    for (const auto& [screen, citiesShare, cornerScale] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        options.desktop.size = screen;
+        launchToLobby();
+        const float width = director().getWinSize().width;
+        EXPECT_NEAR(waitFor("PanelChoosePlace").getContentSize().width, citiesShare > 0 ? citiesShare * width : 900,
+                    0.01);
+        for (const char* corner : {"TopLeft", "TopCenter", "TopRight", "CenterRight", "BottomLeft", "BottomRight"}) {
+            EXPECT_FLOAT_EQ(waitFor(corner).getScale(), cornerScale) << corner;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tresk

@@ -43,6 +43,8 @@ protected:
 };
 
 TEST_F(Settings, AChangeOfLanguageReachesEverythingOpenAndIsKept) {
+    // It starts in Vietnamese even when the snapshots are taken in English.
+    editSavedState([](KeyValueStore& saved) { saved.setInt("language", static_cast<int>(Language::Vietnamese)); });
     options.desktop.demoServices = true;
     launchToLobby();
     tap("PanelRoom2");
