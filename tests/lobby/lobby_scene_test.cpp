@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "client/interface_popup_board.h"
+#include "client/scene_manager.h"
 #include "client/user_data.h"
 #include "core/message_handler.h"
 #include "core/transport.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "tests/support/screen_test.h"
 
 namespace tresk {
@@ -124,6 +126,29 @@ TEST_F(Lobby, OnlyALackOfGoldIsExplained) {
     reply(MessageID::JoinReply, R"({"result": -1})");
     EXPECT_TRUE(has(BoardID::NotifyPopup));
     EXPECT_TRUE(has(BoardID::YesNoConfirmPopup));
+}
+
+TEST_F(Lobby, AFlightThatNamesNoTermsGoesToTheFirstCityAtTheLeastBet) {
+    const struct {
+        const char* flight;
+        const char* room;
+        const char* bet;
+    } cases[] = {
+        {R"({"result": 1})", "2 Players", "$1"},
+        {R"({"result": 1, "city_id": 3, "table_id": 2, "bet": 5000, "bonus": 2})", "4 Players", "$5.000"},
+    };
+    for (const auto& [flight, room, bet] : cases) {
+        SCOPED_TRACE(flight);
+        enter();
+        reply(MessageID::JoinReply, flight);
+        wait(1);
+        ASSERT_EQ(SceneManager::getInstance().getCurrentSceneID(), SceneID::Table);
+        Scene& table = *director().getRunningScene();
+        EXPECT_EQ(table.find<Text>("TextRoom")->getText(), text(TextId::Room) + " : " + room);
+        EXPECT_EQ(table.find<Text>("TextBet")->getText(), text(TextId::Bet) + " : " + bet);
+        SceneManager::getInstance().openScene(SceneID::Lobby);
+        wait(1);
+    }
 }
 
 TEST_F(Lobby, TheOutOfGoldOfferShowsItsVideoWhenTheLadderIsSwitchedOff) {
