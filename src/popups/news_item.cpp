@@ -7,6 +7,7 @@
 #include "client/sound_manager.h"
 #include "core/text_manager.h"
 #include "core/url.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -29,9 +30,15 @@ bool canShow(const std::string& picture) {
     return GameUtils::validateURL(picture) || files().exists(picture);
 }
 
-/// A downloaded picture goes to a sprite that takes the view's place.
+/// A packaged picture is decoded in the background, so that the pages open at once. A downloaded one goes to a
+/// sprite that takes the view's place.
 void showPicture(ImageView& view, const std::string& picture) {
-    if (!GameUtils::validateURL(picture)) return view.setPicture(picture);
+    if (!GameUtils::validateURL(picture)) {
+        textures().loadAsync(picture, [view = WeakPtr<ImageView>(&view), picture](const Texture* texture) {
+            if (texture && view) view->setPicture(picture);
+        });
+        return;
+    }
     Sprite* sprite = view.getParent()->addChild(create<Sprite>());
     sprite->setAnchorPoint(view.getAnchorPoint());
     sprite->setPosition(view.getPosition());
