@@ -9,7 +9,7 @@ namespace tresk {
 
 RefPtr<Scene> InterfaceScene::sceneHolding(const RefPtr<InterfaceScene>& layer) {
     if (!layer) return nullptr;
-    const RefPtr<Scene> scene = create<Scene>();
+    RefPtr<Scene> scene = create<Scene>();
     scene->addChild(layer);
     return scene;
 }

@@ -141,6 +141,7 @@ void LobbyPlace::select() {
 void LobbyPlace::playActionVibration() {
     settle();
     std::vector<Action> moves;
+    moves.reserve(kShakeOffsets.size());
     for (const float offset : kShakeOffsets) {
         moves.push_back(easeExponentialInOut(moveTo(kShakeStepSeconds, city_->getPosition() + Vec2{offset, 0})));
     }

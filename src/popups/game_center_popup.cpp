@@ -28,7 +28,7 @@ void onGameCenterItemClick(const GameCenterData& game) {
 }
 
 RefPtr<Layout> makeRow(Size size) {
-    const RefPtr<Layout> row = create<Layout>();
+    RefPtr<Layout> row = create<Layout>();
     row->setContentSize(size);
     row->setCascadeOpacity(true);
     return row;

@@ -102,6 +102,7 @@ void MailboxPopup::goTo(std::string_view place) {
 
 void MailboxPopup::setMailboxRead() {
     std::vector<std::string> keys;
+    keys.reserve(items_.size());
     for (const RefPtr<MailboxItem>& item : items_) keys.push_back(mailReadKey(item->getType(), item->getId()));
     UserData::getInstance().setMailRead(keys);
 }

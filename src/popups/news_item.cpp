@@ -62,7 +62,7 @@ std::optional<NewsAd> NewsAd::fromJson(const JsonValue& entry) {
 
 RefPtr<NewsAdsItem> NewsAdsItem::createNode(const Widget& pageTemplate, const NewsAd& ad,
                                             std::function<void()> onAction) {
-    const RefPtr<NewsAdsItem> page = create<NewsAdsItem>();
+    RefPtr<NewsAdsItem> page = create<NewsAdsItem>();
     page->setCascadeOpacity(true);
     page->setContentSize(pageTemplate.getContentSize());
     page->addChild(clone(pageTemplate));

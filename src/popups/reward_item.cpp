@@ -35,7 +35,7 @@ const std::map<int, std::string_view> RewardItem::_mapRewardImages = {
 };
 
 RefPtr<RewardItem> RewardItem::createRewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile) {
-    const RefPtr<RewardItem> item = create<RewardItem>(ladder);
+    RefPtr<RewardItem> item = create<RewardItem>(ladder);
     item->setCascadeOpacity(true);
     item->setContentSize({tile->find("ImageBackground")->getContentSize().width, tile->getContentSize().height});
     item->addChild(tile);

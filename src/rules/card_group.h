@@ -55,10 +55,12 @@ private:
 constexpr std::strong_ordering compareCards(const auto& a, const auto& b) {
     const int length = std::min(static_cast<int>(a.size()), static_cast<int>(b.size()));
     for (int i = 0; i < length; ++i) {
-        if (const auto order = SvrCard::convertRank(a[i]) <=> SvrCard::convertRank(b[i]); order != 0) return order;
+        if (const auto order = SvrCard::convertRank(a[i]) <=> SvrCard::convertRank(b[i]); std::is_neq(order))
+            return order;
     }
     for (int i = 0; i < length; ++i) {
-        if (const auto order = SvrCard::convertSuit(a[i]) <=> SvrCard::convertSuit(b[i]); order != 0) return order;
+        if (const auto order = SvrCard::convertSuit(a[i]) <=> SvrCard::convertSuit(b[i]); std::is_neq(order))
+            return order;
     }
     return std::strong_ordering::equal;
 }
@@ -69,7 +71,7 @@ struct RankedCards {
     CardGroup cards;
 
     constexpr bool beats(const RankedCards& other) const {
-        return category != other.category ? category > other.category : compareCards(cards, other.cards) > 0;
+        return category != other.category ? category > other.category : std::is_gt(compareCards(cards, other.cards));
     }
 
     Combination combination() const {

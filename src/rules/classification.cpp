@@ -98,7 +98,7 @@ CardGroup getHighestPossibleFlush(CardSet cards, int length) {
     for (const int suit : kSuitsDescending) {
         if (cards.countOfSuit(suit) < length) continue;
         const CardGroup flush((cards & CardSet::ofSuit(suit)).highest(length));
-        if (!best || compareCards(flush, best) > 0) best = flush;
+        if (!best || std::is_gt(compareCards(flush, best))) best = flush;
     }
     return best;
 }

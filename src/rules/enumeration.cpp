@@ -114,7 +114,7 @@ Groups getAllRoyalStraightFlush(CardSet cards) {
 
 /// Orders flushes strongest first.
 struct CollectionFlushDESC {
-    bool operator()(const CardGroup& a, const CardGroup& b) const { return compareCards(a, b) > 0; }
+    bool operator()(const CardGroup& a, const CardGroup& b) const { return std::is_gt(compareCards(a, b)); }
 };
 
 /// The five-high straight flush stays in, since as a flush its ace leads; so does the royal one.

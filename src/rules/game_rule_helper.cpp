@@ -74,7 +74,7 @@ CardList simpleCardOnHand(const CardList& cards) {
 int compareCombine(const Combination& a, const Combination& b) {
     if (a.empty() || b.empty()) return 0;
     if (a.front() != b.front()) return a.front() < b.front();
-    return compareCards(std::span(a).subspan(1), std::span(b).subspan(1)) < 0;
+    return std::is_lt(compareCards(std::span(a).subspan(1), std::span(b).subspan(1)));
 }
 
 int compareCardHand(const Combination& a, const Combination& b) {

@@ -155,6 +155,7 @@ const std::vector<Vec2>& GPInterfaceLayer::getListWinConsecutivePosition() const
 
 std::vector<Vec2> GPInterfaceLayer::getListSlotDealHandPosition(const std::vector<int>& positions) const {
     std::vector<Vec2> points;
+    points.reserve(positions.size());
     for (const int position : positions) points.push_back(getListDealCardPosition()[position]);
     return points;
 }

@@ -15,7 +15,7 @@ void CardStore::loadCardDefine(std::string_view fileName) {
 }
 
 RefPtr<Sprite> CardStore::getCardFront(int id) {
-    const RefPtr<Sprite> face = create<Sprite>(getFrame(kBlankFace));
+    RefPtr<Sprite> face = create<Sprite>(getFrame(kBlankFace));
     face->setCascadeColor(true);
     face->setCascadeOpacity(true);
     for (const std::string& name : cardIndexMap_[id]) {

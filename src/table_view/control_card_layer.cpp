@@ -75,12 +75,14 @@ void GPTRControlCardLayer::changeLanguage() {
 
 std::vector<Vec2> GPTRControlCardLayer::getListPositionOfSlot() const {
     std::vector<Vec2> positions;
+    positions.reserve(slots_.size());
     for (const TRSlot& slot : slots_) positions.push_back(slot.layout->getWorldPosition());
     return positions;
 }
 
 std::vector<CardProperty> GPTRControlCardLayer::getPositionDealCard() const {
     std::vector<CardProperty> places;
+    places.reserve(kHandSize);
     for (int i = 0; i < kHandSize; ++i) {
         places.push_back(
             {.position = content_->convertToWorldSpace(placeInHand(i, kHandSize)), .zOrder = i, .size = kCardSize});

@@ -13,6 +13,9 @@
 #include <system_error>
 #include <thread>
 
+// The sanitizers' runtimes look for these names, reserved as they are.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 /// An abort, the watchdog's included, then shows where the program was.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
     return "handle_abort=1";
@@ -21,6 +24,8 @@ extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
 extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace tresk::fuzz {
 namespace {

@@ -41,7 +41,7 @@ std::string oddNumber(Dice& dice) {
 }
 
 std::string oddText(Dice& dice, std::string_view usual) {
-    const std::string odd = dice.oneIn(6) ? oddNumber(dice) : std::string(dice.oneOf(kTexts));
+    std::string odd = dice.oneIn(6) ? oddNumber(dice) : std::string(dice.oneOf(kTexts));
     switch (dice.below(8)) {
         case 0: return std::string(usual.substr(0, dice.below(usual.size())));
         case 1: {

@@ -31,7 +31,7 @@ void spoilEntries(Case& thisCase, TextMap& entries, std::size_t rarity) {
             stored = mutateBytes(dice, stored);
             thisCase.note(name + " as stored", stored);
         } else {
-            const std::string text = spoilText(dice, isEncoded ? decoded.c_str() : stored);
+            const std::string text = spoilText(dice, isEncoded ? decoded.substr(0, decoded.size() - 1) : stored);
             thisCase.note(name, text);
             stored = isEncoded ? encodeBase64(text + '\0') : text;
         }

@@ -185,7 +185,7 @@ using Maker = RefPtr<Node> (*)(KeyReader&);
 
 template <class T>
 RefPtr<Node> make(KeyReader& keys) {
-    const RefPtr<T> node = create<T>();
+    RefPtr<T> node = create<T>();
     configure(*node, keys);
     return node;
 }
@@ -240,7 +240,7 @@ void buildChildren(Node& parent, const std::vector<NodeSource>& sources, const s
 }  // namespace
 
 RefPtr<Node> loadLayout(const std::string& path) {
-    const auto root = create<Node>();
+    auto root = create<Node>();
     root->setContentSize(director().getWinSize());
     buildChildren(*root, layouts().load(path).nodes, path);
     return root;
