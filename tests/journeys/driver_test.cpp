@@ -10,6 +10,8 @@ using testing::StartsWith;
 class DriverCommands : public Journey {
 protected:
     DriverCommands() {
+        // The stored language below is Vietnamese's, even when the snapshots are taken in English.
+        editSavedState([](KeyValueStore& saved) { saved.setInt("language", static_cast<int>(Language::Vietnamese)); });
         options.serverOnly = true;
         launch();
     }
