@@ -75,18 +75,27 @@ RankedCards classify(CardSet cards) {
     if (cards.empty()) return {};
 
     const bool flush = holdsFlush(cards);
-    const CardSet threes = cards.heldExactly(3);
-    const CardSet pairs = cards.heldExactly(2);
-
     if (flush) {
         if (const CardGroup found = getHighestPossibleRoyalStraightFlush(cards)) return {RoyalStraightFlush, found};
         if (const CardGroup found = getHighestPossibleStraightFlush(cards)) return {StraightFlush, found};
     }
+    const auto flushOrStraight = [&]() -> RankedCards {
+        if (flush) return {Flush, getHighestPossibleFlush(cards, kLongRowSize)};
+        if (const CardGroup found = getHighestPossibleStraight(cards, kLongRowSize)) return {Straight, found};
+        return {};
+    };
+    // Half of all rows of five hold no rank twice, and so nothing that pairs make.
+    if (cards.heldAtLeast(2).empty()) {
+        const RankedCards found = flushOrStraight();
+        return found.cards ? found : RankedCards{HighCard, getHighestPossibleHighCard(cards)};
+    }
+
+    const CardSet threes = cards.heldExactly(3);
+    const CardSet pairs = cards.heldExactly(2);
     if (!cards.heldExactly(4).empty()) return {FourOfAKind, getHighestPossibleFourOfAKind(cards)};
     if (!threes.empty() && (threes | pairs) != threes.highest(3))
         return {FullHouse, getHighestPossibleFullHouse(cards)};
-    if (flush) return {Flush, getHighestPossibleFlush(cards, kLongRowSize)};
-    if (const CardGroup found = getHighestPossibleStraight(cards, kLongRowSize)) return {Straight, found};
+    if (const RankedCards found = flushOrStraight(); found.cards) return found;
     if (!threes.empty()) return {ThreeOfAKind, getHighestPossibleThreeOfAKind(cards)};
     if (pairs != pairs.highest(2)) return {TwoPairs, getHighestPossibleTwoPairs(cards)};
     if (!pairs.empty()) return {OnePair, getHighestPossibleOnePair(cards)};
