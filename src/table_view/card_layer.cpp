@@ -213,8 +213,9 @@ void GPTRCardLayer::convertPointToMoney() {
 }
 
 Action GPTRCardLayer::flipToMoney(int points) {
-    // A win gets its multiplier in a step of its own. A loss has no such step, so it shows the full amount at once.
-    const double money = points < 0 && bonusRate_ != 1 ? claimedMoney_ : betMoney_ * points;
+    // A win gets its multiplier in a step of its own. A loss has no such step, so it shows at once what was really
+    // taken: the multiplier included, and no more than the player had.
+    const double money = points < 0 ? claimedMoney_ : betMoney_ * points;
     const Action turnOver = call([this, points, money] {
         mainBox().setRotationY(-90);
         mainBox().changeScoreToMoney(money);

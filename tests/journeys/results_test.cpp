@@ -76,10 +76,12 @@ protected:
         waitUntil([&] { return countMessages(MessageID::Results) > 0; }, "the results");
         const JsonValue results = lastMessage(MessageID::Results);
         won = getDouble(results, "money", 0) - goldBefore;
-        EXPECT_EQ(won, expected.winnings() * bet * expected.multiplier) << "the forecast no longer follows the server";
+        // A loss takes no more than the player has.
+        EXPECT_EQ(won, std::max(expected.winnings() * bet * expected.multiplier, -goldBefore))
+            << "the forecast no longer follows the server";
 
         const Show show = watch(name, results);
-        EXPECT_EQ(show.points.back(), fmt::format("{:+}", won / bet / expected.multiplier));
+        EXPECT_EQ(show.points.back(), fmt::format("{:+}", expected.winnings()));
         if (won != 0) {
             EXPECT_EQ(show.gold.back(), changeText(won));
         }
@@ -107,7 +109,8 @@ private:
         Node& table = *director().getRunningScene();
         Node& box = *table.find("ScoreBox0");
         Node& continueButton = *table.find("ButtonContinue");
-        for (; !continueButton.isShown(); ++frame) {
+        // A player left without gold is offered some in place of the next match.
+        for (; !continueButton.isShown() && !isShown("ButtonGetGold"); ++frame) {
             if (wallClock() > start + 3 * kPatience) throw std::runtime_error("the show never ended");
             note(show.points, shownText(box, "TextScoreWin") + shownText(box, "TextScoreLose"));
             note(show.gold, shownText(box, "TextMoney"));
@@ -266,6 +269,21 @@ TEST_F(Results, AMultiplierShowsTheGoldReallyWonOrLost) {
     show = play("lucky-loss", [](const Forecast& match) { return match.multiplier == 2 && match.winnings() < 0; });
     EXPECT_THAT(show.gold, ElementsAre(changeText(won)));
 }
+
+class BrokeAtEachMultiplier : public Results, public testing::WithParamInterface<int> {};
+
+TEST_P(BrokeAtEachMultiplier, ALossShowsOnlyTheGoldThePlayerHad) {
+    const int multiplier = GetParam();
+    sitDown("PanelRoom2", CityType::TwoPlayers);
+    setGold(bet);
+    const Show show = play(fmt::format("broke-x{}", multiplier), [multiplier](const Forecast& match) {
+        return match.multiplier == static_cast<float>(multiplier) && match.winnings() * multiplier < -1;
+    });
+    EXPECT_EQ(won, -bet);
+    EXPECT_THAT(show.gold, ElementsAre(changeText(-bet)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, BrokeAtEachMultiplier, testing::Values(1, 2), testing::PrintToStringParamName());
 
 TEST_F(Results, ADrawMovesNoGold) {
     sitDown("PanelRoom4", CityType::FourPlayers);
