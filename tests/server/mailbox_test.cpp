@@ -81,5 +81,39 @@ TEST_F(Mail, AClaimRemovesALocalGiftAndTrimsTheRecord) {
     EXPECT_EQ(keysIn(GameUtils::getStringForKeyUserDefault("mailbox_checked")), Texts(kept.end() - 20, kept.end()));
 }
 
+TEST_F(Mail, AGiftStaysClaimedWhileAnySourceOffersIt) {
+    // Older than every claim of the day: gifts that are gone, and gifts that the packaged list and the player's own
+    // mail still hold, though neither is listed now; one of them was paid twice before.
+    JsonArray claimed;
+    claimed.add("reward_mine").add("reward_welcome").add("reward_mine");
+    for (int i = 0; i < 30; ++i) claimed.add("reward_gone" + std::to_string(i));
+    GameUtils::writeStringToFileEncode("mbcdata", claimed.toString());
+    GameUtils::writeStringToFileEncode("mblocal",
+                                       R"([{"id":"mine","type":"reward","reward":[{"type":"money","value":1}]}])");
+
+    // More gifts on offer than the record may keep.
+    const JsonValue reward = JsonHelper::parseStringToJson(R"([{"type":"money","value":1}])");
+    JsonArray gifts;
+    Texts offered;
+    for (int i = 0; i < 120; ++i) {
+        offered.push_back(std::to_string(i));
+        gifts.add(JsonObject().add("id", offered.back()).add("type", "reward").add("reward", reward));
+    }
+    publish(gifts.toString());
+    const double before = gold();
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& id : listed()) claim(id);
+    }
+    EXPECT_EQ(gold() - before, 120) << "each gift once";
+    EXPECT_THAT(listed(), IsEmpty());
+
+    Texts keys{"reward_welcome", "reward_mine"};
+    for (const std::string& id : offered) keys.push_back("reward_" + id);
+    EXPECT_EQ(keysIn(GameUtils::readStringFromFileDecode("mbcdata", "")), keys) << "only the gone are forgotten";
+
+    publish("");
+    EXPECT_THAT(listed(), ElementsAre("how_to_play"));
+}
+
 }  // namespace
 }  // namespace tresk

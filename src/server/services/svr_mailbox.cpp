@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "bridge/remote_config.h"
 #include "core/encoded_storage.h"
@@ -20,6 +22,8 @@ using namespace GameUtils;
 using namespace JsonHelper;
 using Keys = std::vector<std::string>;
 
+constexpr std::string_view kPublishedKey = "function_mailbox_data";
+constexpr std::string_view kPublishedFile = "list_mailboxs.json";
 constexpr std::string_view kLocalMailFile = "mblocal";
 constexpr std::string_view kClaimedFile = "mbcdata";
 /// The newest claims are also kept in the store, where they outlive the loss or the trimming of the file.
@@ -73,10 +77,41 @@ void setMailboxChecked(const MailboxData& letter) {
     setStringForKeyUserDefault(kRecentClaimsKey, convertDocumentToString(newest(keys, kRecentClaims)));
 }
 
+/// The key of every letter that some source holds, whether it is valid now or not: the published letters, remote and
+/// packaged alike, since either may be the one listed, and the player's own.
+std::set<std::string, std::less<>> offeredKeys() {
+    std::set<std::string, std::less<>> keys;
+    for (const JsonValue& source : {parseStringToJson(RemoteConfig::getString(kPublishedKey, "")),
+                                    getDocumentFromFilename(kPublishedFile), readFile(kLocalMailFile)}) {
+        for (const JsonValue& letter : elements(source)) {
+            if (letter.IsObject()) keys.insert(getString(letter, "type") + '_' + getString(letter, "id"));
+        }
+    }
+    return keys;
+}
+
+/// Forgets the oldest claims once there are too many, but only of gifts that can no longer be listed: a claim that
+/// was forgotten while its gift is still offered would have it paid again. A key claimed twice may lose its older
+/// entry, as the newer one keeps it claimed.
 void removeOldMailboxChecked() {
     const Keys keys = getMailboxCheckedList();
     const int limit = RemoteConfig::getInteger("function_mailbox_checked_limit", kDefaultClaimLimit);
-    if (limit >= kTrimMargin && std::ssize(keys) > limit) writeFile(kClaimedFile, newest(keys, limit - kTrimMargin));
+    if (limit < kTrimMargin || std::ssize(keys) <= limit) return;
+
+    const auto offered = offeredKeys();
+    std::map<std::string_view, int> entriesLeft;
+    for (const std::string& key : keys) ++entriesLeft[key];
+    auto excess = std::ssize(keys) - (limit - kTrimMargin);
+    Keys kept;
+    for (const std::string& key : keys) {
+        const bool claimedAgainLater = --entriesLeft[key] > 0;
+        if (excess > 0 && (claimedAgainLater || !offered.contains(key))) {
+            --excess;
+        } else {
+            kept.push_back(key);
+        }
+    }
+    if (kept.size() < keys.size()) writeFile(kClaimedFile, toJson(kept));
 }
 
 // The letters
@@ -172,7 +207,7 @@ std::vector<MailboxData> getMailboxList() {
     if (!RemoteConfig::getBoolean("function_mailbox_enable", true)) return {};
     const Keys claimed = getMailboxCheckedList();
     std::vector<MailboxData> letters =
-        mergeMailboxLocal(parseMailboxJson(getRemoteDocument("function_mailbox_data", "list_mailboxs.json")));
+        mergeMailboxLocal(parseMailboxJson(getRemoteDocument(kPublishedKey, kPublishedFile)));
     std::erase_if(letters, [&](const MailboxData& letter) { return !isValidMailbox(letter, claimed); });
     std::ranges::stable_sort(letters, std::greater(), &MailboxData::startAt);
     return letters;
