@@ -114,6 +114,20 @@ TEST_F(Bonuses, AStoredHourlyStepOutsideTheLadderPaysTheLastReward) {
     }
 }
 
+TEST_F(Bonuses, AClockThatRanAheadHoldsTheHourlyGiftNoLongerThanItsWait) {
+    const double setRight = now;
+    now = setRight + 365 * kSecondsPerDay;
+    EXPECT_THAT(ask(HourlyBonusRequest), Has(JsonObject().add("result", 1).add("count_down_time", now + 900)));
+
+    now = setRight;
+    EXPECT_THAT(ask(HourlyBonusRequest), Has(JsonObject().add("result", 0).add("count_down_time", setRight + 900)));
+    now = setRight + 899;
+    restart();
+    EXPECT_THAT(ask(HourlyBonusRequest), Has(JsonObject().add("result", 0).add("count_down_time", setRight + 900)));
+    now = setRight + 900;
+    EXPECT_THAT(ask(HourlyBonusRequest), Has(JsonObject().add("result", 1).add("count_down_time", now + 900)));
+}
+
 TEST_F(Bonuses, EachVideoOfADayPaysWhatWasAnnounced) {
     double announced = numberIn(ask(VideoAdsMoneyRequest), "ads_money");
     for (int video = 1; video <= 22; ++video) {

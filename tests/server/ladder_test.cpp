@@ -79,6 +79,23 @@ TEST_F(VideoLadder, AClaimOnALaterDayPaysAndThenStartsOver) {
     EXPECT_THAT(claimAfterWait(), Has(R"({"bonus_money":200.0,"money":300.0,"current_step":0,"count_down":0.0})"));
 }
 
+TEST_F(VideoLadder, AClockThatRanAheadHoldsAStepNoLongerThanItsWait) {
+    const double setRight = now;
+    now = setRight + 365 * kSecondsPerDay;
+    // The first claim finds the ladder of an earlier day, and starts it over.
+    ask(VideoRewardClaimRequest);
+    EXPECT_THAT(ask(VideoRewardClaimRequest), Has(R"({"result":true,"current_step":1})"));
+    EXPECT_EQ(availableAt(), now + kWait);
+
+    now = setRight;
+    EXPECT_EQ(availableAt(), setRight + kWait);
+    now = setRight + kWait - 1;
+    EXPECT_THAT(ask(VideoRewardClaimRequest), Has(R"({"result":false})"));
+    EXPECT_EQ(availableAt(), setRight + kWait);
+    now = setRight + kWait;
+    EXPECT_THAT(ask(VideoRewardClaimRequest), Has(R"({"result":true,"current_step":2})"));
+}
+
 TEST_F(VideoLadder, ANewLevelBringsItsTierAtTheEndOfTheRound) {
     claimAfterWait();
     SvrLevel::addLevelExp(SvrLevel::getLevelExp(5).total);

@@ -51,7 +51,14 @@ double getCurrentHourlyBonus() {
 }
 
 double getCurrentHourlyBonusCountDown() {
-    return std::max(0.0, std::trunc(getDoubleForKeyUserDefault(kNextTimeKey)));
+    const double next = std::max(0.0, std::trunc(getDoubleForKeyUserDefault(kNextTimeKey)));
+    // A claim made while the clock ran ahead left a time further off than any wait; it counts, from now on, as the
+    // full wait of the step that set it.
+    const auto now = static_cast<double>(getCurrentTime());
+    const double latest = now + kRewards[std::max(storedIndex(), 0)].waitMinutes * kSecondsPerMinute;
+    if (next <= latest) return next;
+    setDoubleForKeyUserDefault(kNextTimeKey, latest);
+    return latest;
 }
 
 bool applyClaimHourlyReward() {

@@ -93,6 +93,15 @@ double claimVideoRewardExtraBonus(const LadderTier& tier, LadderState state) {
     return drawPrize(tier);
 }
 
+/// A claim made while the clock ran ahead left a wait that ends further off than the tier's; it counts, from now on,
+/// as the tier's full wait.
+void forgiveClockThatRanAhead(Ladder& ladder) {
+    const double latest = now() + std::max(ladder.tier.countDownTime, 0);
+    if (ladder.state.availableAt <= latest) return;
+    ladder.state.availableAt = latest;
+    save(ladder.state);
+}
+
 void checkAndResetVideoRewardDataOnNewDay(bool resetOnNewDay) {
     const std::optional<Ladder> ladder = load();
     if (!ladder || (resetOnNewDay && isFromEarlierDay(ladder->state))) initVideoRewardDatas();
@@ -114,7 +123,9 @@ void initVideoRewardDatas() {
 
 std::optional<Ladder> getVideoRewardData(bool resetOnNewDay) {
     checkAndResetVideoRewardDataOnNewDay(resetOnNewDay);
-    return load();
+    std::optional<Ladder> ladder = load();
+    if (ladder) forgiveClockThatRanAhead(*ladder);
+    return ladder;
 }
 
 LadderClaim claimVideoRewardBonus() {
