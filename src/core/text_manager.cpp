@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bridge/remote_config.h"
 #include "engine/platform/diagnostics.h"
 #include "engine/storage/key_value_store.h"
 
@@ -9,6 +10,16 @@ namespace tresk {
 namespace {
 
 constexpr std::string_view kLanguageKey = "language";
+constexpr std::string_view kRemoteTextsKey = "function_localize_text";
+
+/// An object with an integer id, whose texts, where it has them, are texts.
+bool isUsableEntry(const JsonValue& entry) {
+    const auto isTextOrAbsent = [&](std::string_view language) {
+        const JsonValue& text = JsonHelper::getValue(entry, language);
+        return text.IsNull() || text.IsString();
+    };
+    return JsonHelper::getValue(entry, "ID").IsInt() && isTextOrAbsent("VIETNAMESE") && isTextOrAbsent("ENGLISH");
+}
 
 /// A placeholder can ask for gigabytes of padding or decimals, as in "{0:2000000000}", or take that number from an
 /// argument, as in "{0:{1}}".
@@ -36,17 +47,25 @@ TextManager::TextManager() {
 }
 
 void TextManager::loadData(std::string_view fileName) {
+    table_ = JsonHelper::getRemoteDocument(kRemoteTextsKey, fileName);
+    indexTable();
+    // A remote table of the wrong shape, or without one usable entry, would leave every text unfound.
+    if (index_.empty() && !RemoteConfig::getString(kRemoteTextsKey, "").empty()) {
+        table_ = JsonHelper::getDocumentFromFilename(fileName);
+        indexTable();
+    }
+}
+
+void TextManager::indexTable() {
     index_.clear();
-    table_ = JsonHelper::getRemoteDocument("function_localize_text", fileName);
-    // An entry without an integer id, a null one included, holds the place of -1 against any later one.
+    // Of two entries with one id the first wins; one of the wrong shape is passed over.
     for (const JsonValue& entry : JsonHelper::elements(table_)) {
-        index_.try_emplace(static_cast<TextId>(JsonHelper::getInt(entry, "ID", -1)), &entry);
+        if (isUsableEntry(entry)) index_.try_emplace(static_cast<TextId>(JsonHelper::getInt(entry, "ID", -1)), &entry);
     }
 }
 
 std::string TextManager::getTextById(TextId id) const {
-    const auto found = index_.find(id);
-    if (found != index_.end() && !found->second->IsNull()) return getTextByJson(*found->second);
+    if (const auto found = index_.find(id); found != index_.end()) return getTextByJson(*found->second);
     const std::string number = std::to_string(static_cast<int>(id));
     diagnostics::reportMissing("text", number);
     return "TNF: " + number;

@@ -18,7 +18,7 @@ class TextManager : public Singleton<TextManager> {
 public:
     TextManager();
 
-    /// Replaces the table with that of remote configuration or, failing that, of the file.
+    /// Replaces the table with that of remote configuration or, when that holds no usable entry, of the file.
     void loadData(std::string_view fileName);
 
     /// "TNF: " and the id when the table lacks it.
@@ -30,6 +30,8 @@ public:
     void setLanguageType(Language language);
 
 private:
+    void indexTable();
+
     JsonValue table_;
     std::map<TextId, const JsonValue*> index_;
     Language language_ = Language::Vietnamese;

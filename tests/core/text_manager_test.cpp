@@ -35,7 +35,28 @@ TEST_F(Texts, ARemoteTableReplacesThePackagedOneWhole) {
     loadRemote(R"([null, {"VIETNAMESE":"x","ENGLISH":"x"}, {"ID":6,"ENGLISH":"e"}])");
     EXPECT_EQ(text(TextId{6}), "e");
     EXPECT_EQ(text(TextId{5}), "TNF: 5");
-    EXPECT_EQ(text(TextId{-1}), "TNF: -1") << "a null entry holds -1 against the entry after it";
+    EXPECT_EQ(text(TextId{-1}), "TNF: -1") << "an entry without an id is passed over";
+    EXPECT_EQ(diagnostics::reports().size(), 2);
+    diagnostics::clear();
+}
+
+TEST_F(Texts, ARemoteTableOfTheWrongShapeGivesWayToThePackagedOne) {
+    const std::string packaged = text(TextId{5});
+    ASSERT_NE(packaged, "a");
+    for (const std::string table : {"not json", " ", R"({"ID":5,"VIETNAMESE":"a"})", R"("a")", "[]",
+                                    R"([3, null, [], {"VIETNAMESE":"a"}, {"ID":"5","VIETNAMESE":"a"}])",
+                                    R"([{"ID":5.5,"VIETNAMESE":"a"}, {"ID":5,"VIETNAMESE":["a"]}])"}) {
+        loadRemote(table);
+        EXPECT_EQ(text(TextId{5}), packaged) << table;
+        EXPECT_EQ(text(TextId::OnePair), "Một đôi") << table;
+    }
+    EXPECT_TRUE(diagnostics::reports().empty());
+
+    // One usable entry makes a table, whose entries of the wrong shape give way to later ones.
+    loadRemote(R"([{"ID":5,"VIETNAMESE":7,"ENGLISH":"b"}, {"ID":5,"VIETNAMESE":"c"}, {"ID":6,"ENGLISH":{}}])");
+    EXPECT_EQ(text(TextId{5}), "c");
+    EXPECT_EQ(text(TextId{6}), "TNF: 6");
+    EXPECT_EQ(text(TextId::OnePair), fmt::format("TNF: {}", static_cast<int>(TextId::OnePair)));
     EXPECT_EQ(diagnostics::reports().size(), 2);
     diagnostics::clear();
 }
