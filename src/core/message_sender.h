@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tresk {
+#include "core/protocol.h"
 
-enum class CheatCardType : int { Add = 1, Cancel = 2, ClearAll = 3, FirstMove = 4 };
+namespace tresk {
 
 /// The client's requests. A reply, if there is one, arrives through the MessageHandler.
 namespace MessageSender {

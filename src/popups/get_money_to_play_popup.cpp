@@ -15,8 +15,6 @@ using namespace JsonHelper;
 
 namespace {
 
-enum class SaviorType { FreeGold = 0, Video = 1 };
-
 void onViewAdsButtonClick() {
     offerVideoForGold(VideoOffer::OutOfGoldPopup);
 }

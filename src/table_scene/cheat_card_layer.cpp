@@ -6,6 +6,7 @@
 #include "client/screen_fit.h"
 #include "core/json.h"
 #include "core/message_sender.h"
+#include "core/protocol.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/text_field.h"
 #include "rules/card.h"
@@ -14,7 +15,6 @@
 namespace tresk {
 namespace {
 
-constexpr int kPlayerSeat = 0;
 constexpr Vec2 kGridOrigin{35, 200};
 constexpr float kGridGap = 3;
 constexpr float kFaceInset = 5;

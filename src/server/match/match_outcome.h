@@ -3,12 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/protocol.h"
 #include "rules/scoring.h"
 
 namespace tresk {
-
-inline constexpr int kPlayerSeat = 0;
-inline constexpr int kNoSeat = -1;
 
 /// Winning every row at a table of four multiplies the gold from each opponent.
 inline constexpr double kAllWinFactor = 2;

@@ -1,5 +1,6 @@
 #include "server/match/match_pushes.h"
 
+#include "core/protocol.h"
 #include "core/transport.h"
 #include "server/services/svr_level.h"
 #include "server/services/svr_user_profile.h"
@@ -8,9 +9,6 @@ namespace tresk::MatchPushes {
 namespace {
 
 using ServerManager::sendMessage;
-
-constexpr int kSuccess = 1;
-constexpr int kConditionNotMet = -2;
 
 JsonObject& addLevel(JsonObject& object) {
     return object.add("level", SvrLevel::getLevel())
@@ -74,7 +72,7 @@ void sendResult(const MatchOutcome& outcome, const std::vector<SvrBotData>& bots
 }
 
 void sendEndGame() {
-    sendMessage(Message(MessageID::QuitReply).add("result", kSuccess));
+    sendMessage(Message(MessageID::QuitReply).add("result", Result::Done));
 }
 
 void sendGiveJackpot(const std::vector<double>& moneyBySeat) {
@@ -107,7 +105,7 @@ void sendJackpotClaimed(const JackpotSeries& series, int seat, double money) {
 }
 
 void sendJackpotFeeRequired(double fee) {
-    sendMessage(Message(MessageID::JackpotShortOfGold).add("result", kConditionNotMet).add("require", fee));
+    sendMessage(Message(MessageID::JackpotShortOfGold).add("result", Result::BelowJackpotFee).add("require", fee));
 }
 
 }  // namespace tresk::MatchPushes

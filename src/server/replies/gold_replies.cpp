@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kSaviorGold = 10'000;
 
-enum class SaviorType { FreeGold = 0, Video = 1 };
-
 void giveGold(std::string_view reason, double amount) {
     SvrUserProfile::setMoney(reason, amount);
     ServerOffline::_getBonusGold = true;

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "core/json_builder.h"
+#include "core/protocol.h"
 
 /// The server's answers, one handler for each request. A handler sends its replies at once and in a fixed order, and
 /// takes a default for any member of the request that is missing or of another type.
 namespace tresk::replies {
-
-/// The "result" of most replies.
-enum class Result { Done = 1, Refused = 0, BelowJackpotMinimum = -1 };
-
-constexpr Result resultOf(bool done) {
-    return done ? Result::Done : Result::Refused;
-}
 
 // Who the player is
 void onRequestUserProfileData(const JsonValue& request);

@@ -3,14 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/protocol.h"
 #include "rules/match_records.h"
 
 namespace tresk {
-
-/// How a city or a table stands for the player.
-enum class ShopStatus { Locked = -1, ForSale = 0, Owned = 1 };
-
-enum class PurchaseResult { Bought = 1, NotEnoughGold = -1, ConditionNotMet = -2, NotForSale = -3 };
 
 /// What cities and tables have in common.
 struct ShopItem {

@@ -3,17 +3,16 @@
 #include <string>
 #include <string_view>
 
-namespace tresk {
+#include "core/protocol.h"
 
-/// With less the player is out of gold: no ordinary match starts, and free gold is offered.
-inline constexpr double kLeastMoneyToPlay = 1000;
+namespace tresk {
 
 inline constexpr std::string_view kDefaultUserName = "Bạn";
 inline constexpr std::string_view kDefaultUserAvatar = "BotAvatar/54.png";
 
 /// The gift that one start of the game brings.
 struct LogInBonus {
-    enum class Kind { None = 0, Daily = 1, WelcomeBack = 2, FirstStart = 3 };
+    using Kind = LogInBonusKind;
 
     Kind kind = Kind::None;
     double amount = 0;
