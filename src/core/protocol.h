@@ -56,4 +56,9 @@ Code readCode(const JsonValue& message, std::string_view key, Code fallback) {
     return static_cast<Code>(JsonHelper::getInt(message, key, static_cast<int>(fallback)));
 }
 
+/// The "result" of a reply or a push that has one; a message without it was refused.
+inline Result readResult(const JsonValue& message) {
+    return readCode(message, "result", Result::Refused);
+}
+
 }  // namespace tresk

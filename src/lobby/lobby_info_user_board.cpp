@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/money.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "engine/ui/text.h"
 #include "popups/change_avatar_popup.h"
@@ -99,14 +100,14 @@ void LobbyInfoUserBoard::openEditor() {
 }
 
 void LobbyInfoUserBoard::onChangeUserName(const JsonValue& reply) {
-    if (JsonHelper::getInt(reply, "result", 0) != 1) return;
+    if (readResult(reply) != Result::Done) return;
     const std::string name = JsonHelper::getString(reply, "name");
     UserData::getInstance().setUserName(name);
     find<Text>("TextUsername")->setText(name);
 }
 
 void LobbyInfoUserBoard::onChangeUserAvatar(const JsonValue& reply) {
-    if (JsonHelper::getInt(reply, "result", 0) != 1) return;
+    if (readResult(reply) != Result::Done) return;
     UserData::getInstance().setAvatarLink(JsonHelper::getString(reply, "img_path"));
     showAvatar();
 }

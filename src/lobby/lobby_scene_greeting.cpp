@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/message_sender.h"
 #include "core/numbers.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
 #include "popups/change_avatar_popup.h"
@@ -33,7 +34,7 @@ void checkForUpdate() {
 
 void LobbyScene::onCheckRatingPopup(const JsonValue& reply) {
     pendingRating_ = {};
-    if (getInt(reply, "result", 0) <= 0) return;
+    if (readResult(reply) != Result::Done) return;
     pendingRating_ = {getInt(reply, "rating_state", 0), getString(reply, "rating_condition")};
 }
 

@@ -9,6 +9,7 @@
 #include "client/widgets/feedback.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "engine/ui/slider.h"
 #include "lobby/lobby_scene.h"
@@ -97,11 +98,11 @@ void LobbyScene::onUserData(const JsonValue& reply) {
 }
 
 void LobbyScene::onChangeUserName(const JsonValue& reply) {
-    if (getInt(reply, "result", 0) == 1) showName(reply);
+    if (readResult(reply) == Result::Done) showName(reply);
 }
 
 void LobbyScene::onChangeUserAvatar(const JsonValue& reply) {
-    if (getInt(reply, "result", 0) == 1) showAvatar(reply);
+    if (readResult(reply) == Result::Done) showAvatar(reply);
 }
 
 void LobbyScene::showName(const JsonValue& reply) {

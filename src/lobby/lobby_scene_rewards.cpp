@@ -7,6 +7,7 @@
 #include "client/widgets/feedback.h"
 #include "core/message_sender.h"
 #include "core/money.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
 #include "popups/get_money_to_play_popup.h"
@@ -100,7 +101,7 @@ void LobbyScene::checkNewMail() {
 }
 
 void LobbyScene::onGetLocalNotificationData(const JsonValue& reply) {
-    if (getInt(reply, "result", 0) != 1) return;
+    if (readResult(reply) != Result::Done) return;
     UserData::getInstance().parseLocalNotificationData(getValue(reply, "notifications"));
 }
 

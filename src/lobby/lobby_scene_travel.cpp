@@ -8,6 +8,7 @@
 #include "client/yes_no_confirm_popup.h"
 #include "core/message_sender.h"
 #include "core/money.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/lobby_table_new.h"
@@ -18,10 +19,6 @@ namespace tresk {
 using namespace JsonHelper;
 
 namespace {
-
-// The "result" of a ticket, a flight or a purchase. Other refusals are not explained to the player.
-constexpr int kGranted = 1;
-constexpr int kNotEnoughGold = -1;
 
 constexpr Size kJackpotMinimumSize{570, 220};
 
@@ -38,7 +35,7 @@ SceneArgs readFlight(const JsonValue& reply) {
 }  // namespace
 
 void LobbyScene::onTicket(const JsonValue& reply) {
-    if (getInt(reply, "result", 0) != kGranted) {
+    if (readResult(reply) != Result::Done) {
         showJackpotMinimum(reply);
         return;
     }
@@ -53,12 +50,12 @@ void LobbyScene::onTicket(const JsonValue& reply) {
 }
 
 void LobbyScene::onJoinGame(const JsonValue& reply) {
-    const int result = getInt(reply, "result", 0);
-    if (result == kGranted) {
+    const Result result = readResult(reply);
+    if (result == Result::Done) {
         // A reward that is left waiting under the ticket has been paid, and the table must know of that gold.
         if (findPopup<InterfacePopupBoard>(BoardID::RewardPopup)) MessageSender::requestUserData();
         SceneManager::getInstance().openScene(SceneID::Table, readFlight(reply));
-    } else if (result == kNotEnoughGold) {
+    } else if (result == Result::BelowJackpotMinimum) {
         showJackpotMinimum(reply);
     }
 }
@@ -100,9 +97,10 @@ void LobbyScene::onUnlockTable(const JsonValue& reply) {
 }
 
 std::optional<double> LobbyScene::settlePurchase(const JsonValue& reply) {
-    const int result = getInt(reply, "result", 0);
-    if (result == kNotEnoughGold) NotifyPopup::showOn(*this, text(TextId::NotEnoughGold));
-    if (result != kGranted) return std::nullopt;
+    // Of the refusals, only a lack of gold is explained to the player.
+    const PurchaseResult result = readCode(reply, "result", PurchaseResult::NotForSale);
+    if (result == PurchaseResult::NotEnoughGold) NotifyPopup::showOn(*this, text(TextId::NotEnoughGold));
+    if (result != PurchaseResult::Bought) return std::nullopt;
     profileJson_ = copyDocument(reply);
     return updateGold(reply);
 }

@@ -5,6 +5,7 @@
 #include "client/layout_helpers.h"
 #include "core/message_sender.h"
 #include "core/money.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -22,7 +23,7 @@ void onViewAdsButtonClick() {
 }  // namespace
 
 void GetMoneyToPlayPopup::show(Node& scene, const JsonValue& reply, int zOrder) {
-    if (getInt(reply, "result", 0) != 1) return;
+    if (readResult(reply) != Result::Done) return;
     GetMoneyToPlayPopup* popup = findIn(scene);
     if (!popup) popup = scene.addChild(BoardManager::createGetMoneyToPlayPopupBoard(), zOrder);
     for (const JsonValue& offer : getArray(reply, "savior_list")) popup->fillRow(offer);

@@ -7,6 +7,7 @@
 #include "core/event_bus.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -141,7 +142,7 @@ void RatingPopup::onLaterButtonClick() {
 }
 
 void RatingPopup::onSubmitResponse(const JsonValue& reply) {
-    if (getState() == State::Closed || JsonHelper::getInt(reply, "result", 0) < 1) return;
+    if (getState() == State::Closed || readResult(reply) != Result::Done) return;
     const bool isHigh = JsonHelper::getInt(reply, "rating_star", 0) >= kLeastHighRating;
     if (isHigh) CallToOtherLanguage::openAppInStore();
     const auto thanks = isHigh ? RatingPopupThank::Type::High : RatingPopupThank::Type::Low;

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
+#include "core/protocol.h"
 #include "popups/rating_popup.h"
 #include "server/match/match_outcome.h"
 #include "table_scene/deal_card_layer.h"
@@ -239,12 +240,12 @@ void GPTreskScene::handleProfile(const JsonValue& reply) {
 
 void GPTreskScene::handleRatingCheck(const JsonValue& reply) {
     rating_ = {};
-    if (getInt(reply, "result", 0) >= 1)
+    if (readResult(reply) == Result::Done)
         rating_ = {getInt(reply, "rating_state", 0), getString(reply, "rating_condition")};
 }
 
 void GPTreskScene::handleNotificationData(const JsonValue& reply) {
-    if (getInt(reply, "result", 0) != 1) return;
+    if (readResult(reply) != Result::Done) return;
     UserData::getInstance().parseLocalNotificationData(getValue(reply, "notifications"));
 }
 

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
+#include "core/protocol.h"
 #include "core/random.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
@@ -33,10 +34,6 @@ constexpr float kSecondsAfterChangeOfBet = 1;
 
 constexpr const char* kAdAfterMatch = "endgame";
 constexpr const char* kAdOnLeaving = "exitingame";
-
-// The "result" of a ticket or a join
-constexpr int kGranted = 1;
-constexpr int kBelowJackpotMinimum = -1;
 
 void showInterstitial(const std::string& place) {
     AdsManager::getInstance().showInterferingAds(UserData::getInstance().isEnableInterferingAds(), true, place);
@@ -151,9 +148,9 @@ void GPTreskScene::requestTicket(bool forced) {
 
 void GPTreskScene::handleTicker(const JsonValue& reply) {
     removePopup(BoardID::NotifyPopup);
-    const int result = getInt(reply, "result", 0);
-    if (result == kBelowJackpotMinimum) return showGoldRequired(reply, 220);
-    if (result != kGranted) return onQuit();
+    const Result result = readResult(reply);
+    if (result == Result::BelowJackpotMinimum) return showGoldRequired(reply, 220);
+    if (result != Result::Done) return onQuit();
 
     removePopup(BoardID::ContinueToPlayConfirmPopup);
     const double middleBet = std::midpoint(getDouble(reply, "min_bet", 0), getDouble(reply, "max_bet", 0));
@@ -178,7 +175,7 @@ void GPTreskScene::onContinueClick(double bet) {
 
 void GPTreskScene::handleRejoinGame(const JsonValue& reply) {
     // The old table is gone already, so after a refusal nobody would answer a request to play or to quit.
-    if (getInt(reply, "result", 0) != kGranted) return leave();
+    if (readResult(reply) != Result::Done) return leave();
     onAllRoundCompleted();
     setTerms(getDouble(reply, "bet", 1), static_cast<float>(getDouble(reply, "bonus", 1)));
     waitToStart(kSecondsAfterChangeOfBet);

@@ -4,6 +4,7 @@
 #include "client/user_data.h"
 #include "core/globals.h"
 #include "core/money.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "server/match/match_outcome.h"
 #include "server/services/svr_jackpot.h"
@@ -19,10 +20,6 @@ using namespace JsonHelper;
 constexpr float kSecondsBeforeRoundBanner = 1;
 /// Above any frequency, so that the match which wins the pot ends in an interstitial.
 constexpr int kInterstitialDue = 999;
-
-// Why a round was refused
-constexpr int kBelowMinimum = -1;
-constexpr int kBelowFee = -2;
 
 }  // namespace
 
@@ -84,10 +81,10 @@ void GPTreskScene::handleClaimJackpot(const JsonValue& push) {
 
 void GPTreskScene::handleCheckJackpotMoney(const JsonValue& push) {
     stage_ = Stage::Idle;
-    const int result = getInt(push, "result", 0);
-    if (result == kBelowFee) {
+    const Result result = readResult(push);
+    if (result == Result::BelowJackpotFee) {
         showGoldRequired(push, 200);
-    } else if (result == kBelowMinimum) {
+    } else if (result == Result::BelowJackpotMinimum) {
         removePopup(BoardID::YesNoConfirmPopup);
         removePopup(BoardID::NotifyPopup);
         showGoldRequired(push, 220);

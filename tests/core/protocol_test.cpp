@@ -55,6 +55,8 @@ TEST(Protocol, ACodeThatIsMissingOrNoIntegerReadsAsTheFallback) {
         EXPECT_EQ(readCode(reply, key, Result::Refused), Result::Refused) << key;
     }
     EXPECT_EQ(wire(readCode(reply, "result", LogInBonusKind::None)), -3) << "an unknown code passes as it came";
+    EXPECT_EQ(readResult(JsonHelper::parseStringToJson("{}")), Result::Refused);
+    EXPECT_EQ(readResult(JsonHelper::parseStringToJson(R"({"result":-1})")), Result::BelowJackpotMinimum);
 }
 
 }  // namespace

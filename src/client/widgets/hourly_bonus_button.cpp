@@ -7,6 +7,7 @@
 #include "client/user_data.h"
 #include "core/message_sender.h"
 #include "core/money.h"
+#include "core/protocol.h"
 #include "core/text_manager.h"
 #include "core/time.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,7 @@ HourlyBonusButton::HourlyBonusButton(Node& root, bool pressedZoom)
 bool HourlyBonusButton::onHourlyBonusData(const JsonValue& reply) {
     hourlyReadyTime_ = JsonHelper::getDouble(reply, "count_down_time", 0);
     hourlyFreeMoney_ = JsonHelper::getDouble(reply, "free_money", 0);
-    if (JsonHelper::getInt(reply, "result", 0) != 1) {
+    if (readResult(reply) != Result::Done) {
         setHourlyBonusButtonState(secondsLeft() <= 0 ? State::Ready : State::Counting);
         return false;
     }
