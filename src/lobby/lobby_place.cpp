@@ -93,7 +93,7 @@ void LobbyPlace::initValue(CityType id, State state, std::string name, std::int6
 
 void LobbyPlace::setState(State state) {
     state_ = state;
-    if (state < State::Unavailable || state > State::Owned) return;
+    if (state < State::Locked || state > State::Owned) return;
     unlockedPanel_->setVisible(state == State::Owned);
     lockedPanel_->setVisible(state != State::Owned);
 }

@@ -6,6 +6,7 @@
 
 #include "bridge/prelude.h"
 #include "core/game_types.h"
+#include "core/protocol.h"
 #include "engine/ui/widget.h"
 
 namespace tresk {
@@ -13,7 +14,8 @@ namespace tresk {
 /// Drives one city panel of the lobby. A locked city shows its price and can be bought; an owned one asks for a ticket.
 class LobbyPlace : public Ref {
 public:
-    enum class State { Unavailable = -1, ForSale = 0, Owned = 1 };
+    /// As the server's "city_status" says.
+    using State = ShopStatus;
 
     /// The places that getLobbyPlaceByID() searches. The list keeps none of them alive.
     static void setListPlace(const std::vector<RefPtr<LobbyPlace>>& places);
@@ -57,7 +59,7 @@ private:
     Node* unlockedPanel_;
     Node* lockedPanel_;
     CityType id_{};
-    State state_ = State::Unavailable;
+    State state_ = State::Locked;
     std::string name_;
     std::int64_t price_ = 0;
 };

@@ -35,8 +35,6 @@ constexpr float kDipDelay = 1.2f;
 constexpr float kDipSeconds = 0.3f;
 constexpr float kDipScale = 0.95f;
 
-constexpr int kTableForSale = 0;
-
 /// The panels unfold one after another, and then all dip together.
 void unfold(Node& panel, std::size_t order) {
     panel.stopAllActions();
@@ -137,8 +135,8 @@ void LobbyScene::showCities(const JsonValue& reply) {
         panel->onTouch([this, panel](TouchPhase phase) { onTouchLayoutPlaceListener(*panel, phase); });
         unfold(*panel, places_.size());
         places_.push_back(create<LobbyPlace>(*this, *panel));
-        places_.back()->initValue(id, static_cast<LobbyPlace::State>(getInt(city, "city_status", 0)),
-                                  getString(city, "city_name"), getLong(city, "city_price", 1));
+        places_.back()->initValue(id, readCode(city, "city_status", ShopStatus::ForSale), getString(city, "city_name"),
+                                  getLong(city, "city_price", 1));
     }
     LobbyPlace::setListPlace(places_);
 }
@@ -169,7 +167,8 @@ void LobbyScene::onGoldChanged() {
 
 void LobbyScene::updateShopNotify() {
     const auto affordable = [gold = UserData::getInstance().getMoney()](const JsonValue& table) {
-        return getInt(table, "table_status", 0) == kTableForSale && getDouble(table, "table_price", 0) <= gold;
+        return readCode(table, "table_status", ShopStatus::ForSale) == ShopStatus::ForSale &&
+               getDouble(table, "table_price", 0) <= gold;
     };
     showNoticeBadge(*root_->find("ButtonShop"), std::ranges::any_of(getArray(profileJson_, "list_tables"), affordable));
 }

@@ -53,7 +53,7 @@ void LobbyTableNew::initValue(const JsonValue& table) {
 }
 
 void LobbyTableNew::updateDataFromUnlockCityOrTable(const JsonValue& table) {
-    const auto state = static_cast<State>(JsonHelper::getInt(table, "table_status", 0));
+    const State state = readCode(table, "table_status", State::ForSale);
     // The server knows only that a table is owned, which must not cost the selected one its tick.
     if (state != State::Owned || state_ != State::Selected) setState(state);
     const bool onOffer = state_ == State::Locked || state_ == State::ForSale;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/json.h"
+#include "core/protocol.h"
 #include "engine/scene/node.h"
 
 namespace tresk {
@@ -13,7 +14,13 @@ class LobbyScene;
 /// Drives one table's row in the shop.
 class LobbyTableNew : public Ref {
 public:
-    enum class State : int { Locked = -1, ForSale = 0, Owned = 1, Selected = 2 };
+    /// The server's "table_status", and one that the row alone knows.
+    enum class State : int {
+        Locked = static_cast<int>(ShopStatus::Locked),
+        ForSale = static_cast<int>(ShopStatus::ForSale),
+        Owned = static_cast<int>(ShopStatus::Owned),
+        Selected,  // owned, and the table that the player will sit at
+    };
     using List = std::vector<RefPtr<LobbyTableNew>>;
 
     /// The rows of the shop that was opened last. They outlive that shop, and may outlive its lobby.

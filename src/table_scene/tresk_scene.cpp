@@ -48,9 +48,8 @@ std::string roomName(CityType city) {
 
 /// Whether the list has a city or a table that is for sale at a price that the player can pay.
 bool hasAffordable(std::span<const JsonValue> goods, std::string_view statusKey, std::string_view priceKey) {
-    constexpr int kForSale = 0;
     return std::ranges::any_of(goods, [&](const JsonValue& item) {
-        return getInt(item, statusKey, 0) == kForSale &&
+        return readCode(item, statusKey, ShopStatus::ForSale) == ShopStatus::ForSale &&
                UserData::getInstance().getMoney() >= getInt(item, priceKey, 0);
     });
 }
