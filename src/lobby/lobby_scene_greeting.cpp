@@ -20,8 +20,6 @@ using namespace JsonHelper;
 
 namespace {
 
-enum class LogInBonus { None = 0, Daily = 1, WelcomeBack = 2, FirstStart = 3 };
-
 constexpr int kNeverSuggested = -1;
 constexpr float kRatingDelay = 1.5f;
 constexpr float kAvatarPopupDelay = 1;
@@ -39,11 +37,11 @@ void LobbyScene::onCheckRatingPopup(const JsonValue& reply) {
 }
 
 void LobbyScene::onLogInBonus(const JsonValue& reply) {
-    switch (static_cast<LogInBonus>(getInt(reply, "result", 0))) {
-        case LogInBonus::None: greetWithoutBonus(); break;
-        case LogInBonus::Daily: showDailyBonus(reply); break;
-        case LogInBonus::WelcomeBack: showWelcomeBack(reply); break;
-        case LogInBonus::FirstStart: showFirstGift(reply); break;
+    switch (readCode(reply, "result", LogInBonusKind::None)) {
+        case LogInBonusKind::None: greetWithoutBonus(); break;
+        case LogInBonusKind::Daily: showDailyBonus(reply); break;
+        case LogInBonusKind::WelcomeBack: showWelcomeBack(reply); break;
+        case LogInBonusKind::FirstStart: showFirstGift(reply); break;
     }
 }
 
