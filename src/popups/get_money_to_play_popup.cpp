@@ -80,9 +80,9 @@ void GetMoneyToPlayPopup::onVideoRewardEnable(bool enabled, double availableAt) 
 }
 
 void GetMoneyToPlayPopup::fillRow(const JsonValue& offer) {
-    const bool available = getInt(offer, "savior_status", 0) == 1;
+    const bool available = readCode(offer, "savior_status", SaviorStatus::Unavailable) == SaviorStatus::Available;
     const double gold = getDouble(offer, "free_money", 0);
-    switch (static_cast<SaviorType>(getInt(offer, "savior_type", 0))) {
+    switch (readCode(offer, "savior_type", SaviorType::FreeGold)) {
         case SaviorType::FreeGold:
             setEnableFreeGold(available);
             setTextOfGetGold(GameUtils::MoneyFormat(gold, "+"));

@@ -18,8 +18,7 @@ void giveGold(std::string_view reason, double amount) {
 }
 
 JsonObject saviorOffer(SaviorType type, auto gold) {
-    constexpr int kAvailable = 1;
-    return JsonObject().add("savior_status", kAvailable).add("free_money", gold).add("savior_type", type);
+    return JsonObject().add("savior_status", SaviorStatus::Available).add("free_money", gold).add("savior_type", type);
 }
 
 void addAmounts(JsonObject& reply, auto amount, auto nextAmount, auto daysAway) {
