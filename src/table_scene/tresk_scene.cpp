@@ -12,7 +12,6 @@
 #include "core/message_sender.h"
 #include "core/protocol.h"
 #include "popups/rating_popup.h"
-#include "server/match/match_outcome.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tutorial_view.h"

@@ -17,7 +17,6 @@
 #include "core/random.h"
 #include "core/text_manager.h"
 #include "lobby/lobby_scene.h"
-#include "server/services/svr_user_profile.h"
 #include "table_scene/continue_to_play_confirm_popup.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"

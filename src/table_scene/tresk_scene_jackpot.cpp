@@ -6,7 +6,6 @@
 #include "core/money.h"
 #include "core/protocol.h"
 #include "core/text_manager.h"
-#include "server/match/match_outcome.h"
 #include "server/services/svr_jackpot.h"
 #include "table_scene/interface_layer.h"
 #include "table_scene/tresk_scene.h"
@@ -37,7 +36,7 @@ void GPTreskScene::handleGiveJackpot(const JsonValue& push) {
     if (!getValue(push, "players").IsArray()) return;
     interfaceLayer_->showJackpotRound(true);
     for (const JsonValue& player : getArray(push, "players")) {
-        SlotInfo* seat = SlotManager::getInstance().getSlotInfo(getInt(player, "slot_index", -1));
+        SlotInfo* seat = SlotManager::getInstance().getSlotInfo(getInt(player, "slot_index", kNoSeat));
         if (!seat) continue;
         const double gold = getDouble(player, "money", 0);
         const double change = gold - seat->getMoney();
@@ -51,7 +50,7 @@ void GPTreskScene::handleGiveJackpot(const JsonValue& push) {
 void GPTreskScene::handleJackpotState(const JsonValue& push) {
     round_ = JackpotRound{.index = getInt(push, "round_index", 0),
                           .pot = getDouble(push, "round_jackpot", 0),
-                          .holderSeat = getInt(push, "win_slot_index", -1),
+                          .holderSeat = getInt(push, "win_slot_index", kNoSeat),
                           .streak = getInt(push, "consecutive", 0),
                           .streakFound = getBool(push, "consecutive_found", false),
                           .streakReset = getBool(push, "reset_jackpot", false)};
@@ -63,7 +62,7 @@ void GPTreskScene::handleJackpotRound(const JsonValue&) {
 
 void GPTreskScene::handleClaimJackpot(const JsonValue& push) {
     for (const JsonValue& player : getArray(push, "players")) {
-        if (getInt(player, "slot_index", -1) != kPlayerSeat) continue;
+        if (getInt(player, "slot_index", kNoSeat) != kPlayerSeat) continue;
         UserData::getInstance().setMoney(getDouble(player, "money", 0));
         takeLevel(player);
     }

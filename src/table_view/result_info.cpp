@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "core/numbers.h"
+#include "core/protocol.h"
 #include "rules/game_rule_helper.h"
-#include "server/match/match_outcome.h"
 #include "table_view/slot_manager.h"
 
 namespace tresk {

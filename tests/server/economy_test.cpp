@@ -18,14 +18,12 @@ using namespace JsonHelper;
 /// The data files that come with the game.
 class Economy : public ServerTest {
 protected:
-    static constexpr double kLeastPlayableGold = 1000;
-
     /// Both ends of every bracket of the bets and of the fees; between them nothing changes.
     static std::vector<double> tellingBalances(int city) {
-        std::vector<double> balances{kLeastPlayableGold, kMaxMoney};
+        std::vector<double> balances{kLeastMoneyToPlay, kMaxMoney};
         for (const BracketTable* table : {&s_betRange, &s_jackpotRequire.requireData}) {
             for (const auto& [least, amounts] : bracketsFor(*table, kStandardRule, city)) {
-                if (least > kLeastPlayableGold) balances.insert(balances.end(), {least - 1, least});
+                if (least > kLeastMoneyToPlay) balances.insert(balances.end(), {least - 1, least});
             }
         }
         return balances;
