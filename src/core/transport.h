@@ -11,7 +11,7 @@
 
 namespace tresk {
 
-/// An object that begins with its "message_id": `Message(MessageID::JoinReply).add("result", 1)`.
+/// An object that begins with its "message_id": `Message(MessageID::JoinReply).add("result", Result::Done)`.
 class Message : public JsonObject {
 public:
     explicit Message(MessageID id) { add("message_id", id); }

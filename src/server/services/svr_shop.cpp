@@ -78,7 +78,7 @@ constexpr Shelf kTables{"list_tables.json", "list_tables", "list_purchased_table
 ShopItem readItem(const JsonValue& item) {
     return {.id = getInt(item, "id", 0),
             .purchasePrice = getInt(item, "purchase_price", 0),
-            .status = static_cast<ShopStatus>(getInt(item, "status", 0)),
+            .status = readCode(item, "status", ShopStatus::ForSale),
             .name = getString(item, "name"),
             .unlockCondition = toInts(getValue(item, "unlock_condition"))};
 }
