@@ -4,8 +4,9 @@
 
 #include "core/json.h"
 
-/// The numbers inside the messages between the screens and the offline server, beside the ids of the messages
-/// themselves (`core/message_id.h`). Both sides take them from here, so that a code cannot change on one side alone.
+// The numbers inside the messages between the screens and the offline server, beside the ids of the messages
+// themselves (`core/message_id.h`). Both sides take them from here, so that a code cannot change on one side alone.
+
 namespace tresk {
 
 /// The "result" of most replies and of the pushes that refuse a match.
@@ -50,7 +51,7 @@ inline constexpr int kNoSeat = -1;
 /// With less the player is out of gold: no ordinary match starts, and free gold is offered.
 inline constexpr double kLeastMoneyToPlay = 1000;
 
-/// A code of this header as a message holds it; `fallback` when the member is missing or no integer.
+/// A code as a message holds it, unchecked; `fallback` when the member is missing or no integer.
 template <class Code>
 Code readCode(const JsonValue& message, std::string_view key, Code fallback) {
     return static_cast<Code>(JsonHelper::getInt(message, key, static_cast<int>(fallback)));
