@@ -56,6 +56,8 @@ public:
     void setAllUserPlaying(bool playing);
     void setAllUserDone(bool done);
     void showUserFinalResult(const std::vector<TRResultInfo>& results);
+    /// The results fade by themselves, but a new deal may come sooner.
+    void hideUserFinalResult();
     void setUserRank1(int seat, bool on);
     /// The seat at the top makes room for its cards, and takes it back.
     void realignUserSlotNodeAfterShowCardOnTable();

@@ -125,6 +125,10 @@ void GPInterfaceLayer::showUserFinalResult(const std::vector<TRResultInfo>& resu
     }
 }
 
+void GPInterfaceLayer::hideUserFinalResult() {
+    for (const RefPtr<UserSlotNode>& seat : seats_) seat->hideResult();
+}
+
 void GPInterfaceLayer::setUserRank1(int seat, bool on) {
     getSlotNode(seat).setRank1(on);
 }

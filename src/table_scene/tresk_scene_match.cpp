@@ -86,6 +86,7 @@ void GPTreskScene::putArrangingAway() {
 void GPTreskScene::handleDeal(const JsonValue& push) {
     stage_ = Stage::Playing;
     showOffers(false);
+    interfaceLayer_->hideUserFinalResult();
     dealtCards_ = toInts(getValue(push, "hand_cards"));
     specialHand_ = static_cast<CardHand>(getInt(push, "special_combine", toInt(CardHand::None)));
     if (specialHand_ == CardHand::None) controlCardLayer_->setCardOnHand(dealtCards_);

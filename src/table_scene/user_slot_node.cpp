@@ -78,7 +78,7 @@ void UserSlotNode::reset() {
     setVisible(false);
     setRank1(false);
     setDone(false);
-    if (panelResult_) panelResult_->setVisible(false);
+    hideResult();
 }
 
 void UserSlotNode::updateMoney() {
@@ -191,6 +191,12 @@ void UserSlotNode::showResult(int units, double money) {
     panelResult_->setVisible(true);
     panelResult_->stopAllActions();
     panelResult_->run(sequence(delay(kResultSeconds), hide()));
+}
+
+void UserSlotNode::hideResult() {
+    if (!panelResult_) return;
+    panelResult_->stopAllActions();
+    panelResult_->setVisible(false);
 }
 
 void UserSlotNode::setRank1(bool on) {

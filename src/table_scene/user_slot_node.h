@@ -32,6 +32,7 @@ public:
     void setPlaying(bool playing);
     void setDone(bool done);
     void showResult(int units, double money);
+    void hideResult();
     void setRank1(bool on);
 
     Vec2 getOriginalPosition() const { return home_; }

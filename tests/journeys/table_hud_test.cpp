@@ -153,6 +153,22 @@ TEST_F(TableHud, ADoubleTapOnContinueStartsOneMatchAndTheSeatShowsItsGoldAndLeve
     EXPECT_EQ(textOf("TextLevel"), "Lv. 2");
 }
 
+TEST_F(TableHud, NextMatchTappedAtOnceDealsWithoutTheLastMatchsSeatResults) {
+    sitDown(CityType::FourPlayers);
+    playMatch();
+    ASSERT_TRUE(isShown("PanelResult"));
+    tap("ButtonContinue");
+    waitForMessage(MessageID::Deal, 2);
+    EXPECT_FALSE(isShown("PanelResult"));
+    wait(0.5);
+    snapshot("next_match_at_once");
+    EXPECT_FALSE(isShown("PanelResult"));
+
+    // They come back at the end of the match.
+    playMatch();
+    EXPECT_TRUE(isShown("PanelResult"));
+}
+
 TEST_F(TableHud, ALuckyMatchRightAfterAnotherKeepsItsPanel) {
     sitDown(CityType::TwoPlayers);
     playHandWithAuto();
