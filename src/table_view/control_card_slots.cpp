@@ -70,12 +70,12 @@ void GPTRControlCardLayer::onClearButtonClick(int row) {
     playSound(SoundEvent::ButtonClick);
 }
 
-/// The other rows keep their marks until the next card moves.
+/// The other rows were judged against this one full, so every row is judged again.
 void GPTRControlCardLayer::clearRow(int row) {
     const Cards cleared = getCardOnRow(row);
     for (Card* card : cleared) slotOf(*card)->card = nullptr;
     putCardsBackToHand(cleared, Card::Flight::Above);
-    setRowValid(row, false);
+    checkAllRowValid();
 
     const bool noRowIsFull = !isRowFull(0) && !isRowFull(1) && !isRowFull(2);
     setRowSelected(noRowIsFull ? 0 : row);

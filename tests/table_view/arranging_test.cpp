@@ -206,5 +206,29 @@ TEST_F(Arranging, ClearingARowSelectsItOrElseTheBottomRow) {
     EXPECT_EQ(screen.hand().size(), kHandSize);
 }
 
+TEST_F(Arranging, ClearingARowJudgesTheOthersAfresh) {
+    const struct {
+        std::string hand;
+        const char* button;
+        std::string marks;
+    } cases[] = {
+        {kHand, "ButtonClearRow1", ".-+"},
+        {kHand, "ButtonClearRow2", "+.-"},
+        // The top row was over the middle one; without it the middle row stands.
+        {kKings + " Jd 8d 7c 4c 3s Qh Qs 6h", "ButtonClearRow3", "++."},
+    };
+    for (const auto& [hand, button, marks] : cases) {
+        arrange(hand);
+        press(button);
+        EXPECT_EQ(screen.marks(), marks) << button;
+        for (int row = 0; row < kRowCount; ++row) {
+            const bool right = marks[row] == '+';
+            Node& label = *layer.find("LayoutCardHandString" + std::to_string(row + 1));
+            EXPECT_EQ(label.find("BackgroundRight")->isShown(), right) << button << " row " << row;
+            EXPECT_EQ(label.find("BackgroundWrong")->isShown(), marks[row] == '-') << button << " row " << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tresk
