@@ -154,6 +154,24 @@ TEST_F(LadderJourney, ClosesAfterTheDaysLastRoundAndOpensAgainAtMidnight) {
     EXPECT_TRUE(canTap("ButtonGet"));
 }
 
+TEST_F(LadderJourney, TheLobbysGiftBoxWakesForTheNextStepEvenAfterTimeInTheBackground) {
+    launchToLobby();
+    openLadder();
+    tap("ButtonGet");
+    takeReward("+10.000");
+    tap("ButtonClose");
+    wait(1.5);
+    EXPECT_FALSE(isShown("ImageGlow0"));
+
+    game().enterBackground();
+    game().moveClock(kWaitSeconds);
+    game().enterForeground();
+    wait(0.1);
+    EXPECT_TRUE(isShown("ImageGlow0"));
+    wait(0.5);
+    snapshot("lobby_gift_box_ready");
+}
+
 TEST_F(LadderJourney, TheResetCountsDownInRedForItsLastHalfHourAndStopsAtZero) {
     launchToLobby();
     openLadder();

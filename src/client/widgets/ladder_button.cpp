@@ -1,6 +1,6 @@
 #include "client/widgets/ladder_button.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
 #include "client/layout_helpers.h"
 #include "client/widgets/feedback.h"
@@ -13,8 +13,6 @@ namespace tresk {
 namespace {
 
 constexpr float kSquashSeconds = 0.4f;
-/// Longer than any screen stays open, and still fits a float.
-constexpr double kLongestWait = 365.0 * kSecondsPerDay;
 
 /// `scale` is the box's own, at rest.
 void setPulsing(Node& button, Vec2 scale, bool pulsing) {
@@ -45,9 +43,17 @@ void LadderButton::onVideoRewardEnable(bool enabled, double availableAt) {
     videoButton_->setVisible(!enabled);
     setPulsing(*button_, boxScale_, false);
     if (!enabled || availableAt < 0) return;
-    const double wait = std::clamp(availableAt - static_cast<double>(GameUtils::getCurrentTime()), 0.0, kLongestWait);
-    button_->run(sequence(delay(static_cast<float>(wait)),
-                          call([button = button_, scale = boxScale_] { setPulsing(*button, scale, true); })));
+    const auto isDue = [availableAt] { return static_cast<double>(GameUtils::getCurrentTime()) >= availableAt; };
+    if (isDue()) return setPulsing(*button_, boxScale_, true);
+
+    // Frames stop while the game is in the background and the wall clock does not, so the clock is watched. A wait
+    // that an earlier state began runs on: each moment has a watch of its own.
+    std::string key = fmt::format("stepDue{}", availableAt);
+    button_->schedule(key, {}, [button = button_, scale = boxScale_, isDue, key](float) {
+        if (!isDue()) return;
+        button->unschedule(key);
+        setPulsing(*button, scale, true);
+    });
 }
 
 void LadderButton::changeLanguage() {
