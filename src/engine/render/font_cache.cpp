@@ -74,6 +74,10 @@ Typeface& FontCache::getFace(const std::string& name) {
     return found->second.isUsable() || name == standard ? found->second : getFace(standard);
 }
 
+bool FontCache::provides(const FontStyle& style, char32_t character) {
+    return getFace(style.face).provides(character);
+}
+
 GlyphAtlas& FontCache::getAtlas() {
     return state_->atlas;
 }

@@ -34,6 +34,8 @@ public:
 
     /// The style in a .fnt file. A missing or damaged file is reported and gives the default style.
     FontStyle loadStyle(const std::string& path);
+    /// Whether the style's face has a glyph of its own for the character.
+    bool provides(const FontStyle& style, char32_t character);
 
 private:
     friend class TextBlock;

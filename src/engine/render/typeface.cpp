@@ -109,6 +109,10 @@ bool Typeface::isUsable() const {
     return state_->measuring != nullptr;
 }
 
+bool Typeface::provides(char32_t character) const {
+    return isUsable() && TTF_GlyphIsProvided32(state_->measuring.get(), character);
+}
+
 float Typeface::getAscent() const {
     return isUsable() ? toEms(TTF_FontAscent(state_->measuring.get())) : 0;
 }

@@ -35,6 +35,8 @@ public:
     bool isUsable() const;
     float getAscent() const;
     float getDescent() const;
+    /// Whether the face has a glyph of its own for the character; others are drawn as the replacement character.
+    bool provides(char32_t character) const;
     float getAdvance(char32_t character);
     float getKerning(char32_t left, char32_t right);
 

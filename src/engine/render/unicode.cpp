@@ -70,14 +70,56 @@ char32_t takeCharacter(std::string_view& utf8) {
     return character;
 }
 
-bool isInvisible(char32_t character) {
-    constexpr std::array<std::array<char32_t, 2>, 5> kRanges{
-        {{0, 0x1f}, {0x7f, 0x9f}, {0x200b, 0x200f}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}}};
-    return character != U'\n' &&
-           std::ranges::any_of(kRanges, [&](auto range) { return character >= range[0] && character <= range[1]; });
+using Range = std::array<char32_t, 2>;
+
+template <std::size_t N>
+bool isInAny(const std::array<Range, N>& ranges, char32_t character) {
+    return std::ranges::any_of(ranges, [&](Range range) { return character >= range[0] && character <= range[1]; });
 }
 
+constexpr char32_t kZeroWidthJoiner = U'\u200D';
+
 }  // namespace
+
+bool isInvisible(char32_t character) {
+    constexpr std::array<Range, 5> kRanges{
+        {{0, 0x1f}, {0x7f, 0x9f}, {0x200b, 0x200f}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}}};
+    return character != U'\n' && isInAny(kRanges, character);
+}
+
+bool extendsCharacter(char32_t character) {
+    // The combining marks of Latin, Greek and Cyrillic, which the faces draw, and the selectors, tones and tags of
+    // emoji.
+    constexpr std::array<Range, 15> kRanges{{
+        {0x0300, 0x036f},
+        {0x0483, 0x0489},
+        {0x1ab0, 0x1aff},
+        {0x1dc0, 0x1dff},
+        {0x200c, 0x200d},
+        {0x20d0, 0x20ff},
+        {0x2de0, 0x2dff},
+        {0xa66f, 0xa672},
+        {0xa674, 0xa67d},
+        {0xa69e, 0xa69f},
+        {0xfe00, 0xfe0f},
+        {0xfe20, 0xfe2f},
+        {0x1f3fb, 0x1f3ff},
+        {0xe0020, 0xe007f},
+        {0xe0100, 0xe01ef},
+    }};
+    return isInAny(kRanges, character);
+}
+
+std::vector<std::u32string> splitCharacters(std::u32string_view characters) {
+    std::vector<std::u32string> split;
+    bool joined = false;
+    for (const char32_t character : characters) {
+        if (split.empty() || !(joined || extendsCharacter(character))) split.emplace_back();
+        split.back() += character;
+        joined = character == kZeroWidthJoiner;
+    }
+    return split;
+}
 
 std::u32string toDrawable(std::string_view utf8) {
     std::u32string characters;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/director.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/render/canvas.h"
+#include "engine/render/unicode.h"
 
 namespace engine {
 namespace {
@@ -18,9 +20,7 @@ bool startsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
 }
 
-bool isControl(char byte) {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f';
-}
+constexpr char32_t kObjectReplacement = U'\uFFFC';
 
 std::string withoutLastCharacter(std::string text) {
     while (!text.empty() && !startsCharacter(text.back())) text.pop_back();
@@ -60,13 +60,24 @@ void TextField::react(const Touch&, TouchPhase phase) {
     if (phase == TouchPhase::Ended) beginEditing();
 }
 
+bool TextField::canShow(char32_t character) const {
+    const bool isStandIn = character == kReplacementCharacter || character == kObjectReplacement;
+    return character >= U' ' && !isInvisible(character) && !isStandIn && fonts().provides(getFormat().font, character);
+}
+
+/// The limit counts code points, but a character that is made of several is taken whole or not at all.
 void TextField::onTextInput(std::string_view typed) {
     std::string text = getText();
     auto length = std::ranges::count_if(text, startsCharacter);
-    for (const char byte : typed) {
-        if (isControl(byte)) continue;
-        if (startsCharacter(byte) && ++length > maxLength_ && maxLength_ > 0) break;
-        text += byte;
+    for (const std::u32string& character : splitCharacters(fromUtf8(typed))) {
+        // Marks at the start extend the last character of the text; without a base they are nothing.
+        const bool hasBase = !extendsCharacter(character.front());
+        if (hasBase ? !canShow(character.front()) : text.empty()) continue;
+        std::u32string shown;
+        std::ranges::copy_if(character, std::back_inserter(shown), [&](char32_t each) { return canShow(each); });
+        length += std::ssize(shown);
+        if (maxLength_ > 0 && length > maxLength_) break;
+        text += toUtf8(shown);
     }
     setText(std::move(text));
 }

@@ -29,6 +29,8 @@ protected:
     void react(const Touch& touch, TouchPhase phase) override;
 
 private:
+    /// Drawn by the font, and visible.
+    bool canShow(char32_t character) const;
     void drawCaret(Canvas& canvas, const DrawState& state) const;
 
     std::string placeholder_;

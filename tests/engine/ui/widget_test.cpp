@@ -167,5 +167,37 @@ TEST_F(WidgetTest, TextFieldEditsWholeCharacters) {
     EXPECT_EQ(field->getText(), "Nguy");
 }
 
+TEST_F(WidgetTest, TextFieldTakesOnlyWhatItsFontDrawsAndCutsBetweenCharacters) {
+    auto* field = add<TextField>({300, 56}, kSpot);
+    field->setMaxLength(12);
+    tap(kSpot);
+    const struct {
+        std::string before;
+        std::string typed;
+        std::string after;
+    } cases[] = {
+        {"", "Nguyễn Thị Ánh Tuyết", "Nguyễn Thị Á"},
+        // A keyboard may send the marks apart from their letters.
+        {"", "Nguye\u0302\u0303n Thi\u0323", "Nguye\u0302\u0303n Th"},
+        {"Tha", "\u0300nh", "Tha\u0300nh"},
+        {"", "\u0301A", "A"},
+        {"", "Иван Νίκος", "Иван Νίκος"},
+        {"", "محمد王小明", ""},
+        {"Ali ", "محمد\u0651", "Ali "},
+        {"", "Tú😀👨\u200D👩\u200D👧🇻🇳x", "Túx"},
+        {"", "A\uFE0F\u202Eb\u200Bc\uFEFF\uFFFD\xff", "Abc"},
+        // Twelve code points at most, and none of a character that would not fit whole.
+        {"Nguyen Van ", "e\u0302\u0301", "Nguyen Van "},
+        {"Nguyen Va", "e\u0302\u0301x", "Nguyen Vae\u0302\u0301"},
+        {"Nguyen Van L", "\u0301", "Nguyen Van L"},
+    };
+    for (const auto& [before, typed, after] : cases) {
+        field->setText(before);
+        input().postText(typed);
+        frames();
+        EXPECT_EQ(field->getText(), after) << typed;
+    }
+}
+
 }  // namespace
 }  // namespace engine
