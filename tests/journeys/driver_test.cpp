@@ -1,3 +1,4 @@
+#include "tests/support/full_disk.h"
 #include "tests/support/journey.h"
 #include "tools/drive/commands.h"
 
@@ -44,6 +45,18 @@ TEST_F(DriverCommands, RefuseWhatTheyCannotDo) {
                              "send 3", "classify 52", "greedy 1 1", "bot 1 2 3", "score 0", "shot"}) {
         EXPECT_THAT(ask(line), StartsWith(R"({"error":")")) << line;
     }
+}
+
+TEST_F(DriverCommands, TellOnceOfAGameThatCannotBeSavedAndEndInFailure) {
+    {
+        const FullDisk full;
+        ask(R"(send {"message_id": 15, "name": "Lan"})");
+        EXPECT_THAT(ask("wait 0.1"), StartsWith(R"({"error":"cannot save the game: )"));
+        ask(R"(send {"message_id": 15, "name": "Hà"})");
+        EXPECT_EQ(ask("wait 0.1"), R"({"scene":0})") << "told once while it lasts";
+    }
+    EXPECT_EQ(ask("wait 0.1"), R"({"scene":0})");
+    EXPECT_TRUE(game().close()) << "for the exit code";
 }
 
 TEST_F(DriverCommands, TapOnlyWhatAFingerCouldReach) {

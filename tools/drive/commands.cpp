@@ -251,12 +251,21 @@ const std::map<std::string_view, Command> kCommands{
 std::string executeCommand(Driver& driver, std::string_view line) {
     line = trim(line);
     const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+    std::string answer;
     try {
         require(kCommands.contains(name), "unknown command: " + std::string(name));
-        return kCommands.at(name)(driver, trim(line.substr(name.size()))).toString();
+        answer = kCommands.at(name)(driver, trim(line.substr(name.size()))).toString();
     } catch (const std::invalid_argument& refusal) {
-        return JsonObject().add("error", refusal.what()).toString();
+        answer = JsonObject().add("error", refusal.what()).toString();
     }
+    // In place of the answer, so that a run which reads only the answers still learns of it.
+    if (const auto problem = driver.takeSaveProblem())
+        return JsonObject().add("error", saveFailure(*problem)).toString();
+    return answer;
+}
+
+std::string saveFailure(std::string_view problem) {
+    return "cannot save the game: " + std::string(problem);
 }
 
 }  // namespace tresk

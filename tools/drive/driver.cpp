@@ -88,6 +88,9 @@ struct Driver::State {
     std::int64_t frames = 0;
     bool inBackground = false;
     std::function<void()> frameObserver;
+    /// The latest, and whether it is still to be told.
+    std::optional<std::string> saveProblem;
+    bool saveProblemUntold = false;
     std::vector<std::string> messages;
     std::vector<std::string> openedUrls;
 
@@ -103,12 +106,23 @@ struct Driver::State {
 Driver::Driver(const DriverOptions& options) : state_(std::make_unique<State>(options)) {
     AdapterClientServer::getInstance().setObserver(
         [this](const std::string& message) { state_->messages.push_back(message); });
+    state_->store->setErrorHandler([state = state_.get()](const std::string& problem) {
+        state->saveProblem = problem;
+        state->saveProblemUntold = true;
+    });
     state_->application.applicationDidFinishLaunching();
 }
 
 Driver::~Driver() {
     state_->engine.removeScenes();
     AdapterClientServer::getInstance().setObserver(nullptr);
+    state_->store->setErrorHandler(nullptr);
+}
+
+std::optional<std::string> Driver::close() {
+    state_->engine.removeScenes();
+    state_->store->commit();
+    return state_->saveProblem;
 }
 
 void Driver::frame() {
@@ -215,6 +229,11 @@ std::vector<std::string> Driver::takeOpenedUrls() {
 
 SilentAudio& Driver::getSpeaker() {
     return state_->speaker;
+}
+
+std::optional<std::string> Driver::takeSaveProblem() {
+    if (!std::exchange(state_->saveProblemUntold, false)) return std::nullopt;
+    return state_->saveProblem;
 }
 
 }  // namespace tresk

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     /// Launches the game. Throws std::runtime_error when the data folder or the renderer cannot be had.
     explicit Driver(const DriverOptions& options);
     ~Driver();
+    /// Closes the game as the destructor does, and commits the last of it. Returns what kept the game from being
+    /// saved at any time since the launch. Nothing may be asked of the driver afterwards.
+    std::optional<std::string> close();
 
     // Time
 
@@ -84,6 +88,8 @@ public:
     std::vector<JavaCall> takeJavaCalls();
     std::vector<std::string> takeOpenedUrls();
     SilentAudio& getSpeaker();
+    /// Why the store could not commit, once for each spell of failed commits.
+    std::optional<std::string> takeSaveProblem();
 
 private:
     struct State;

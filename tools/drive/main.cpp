@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         if (options.desktop.dataDir.empty()) options.desktop.dataDir = scratch.emplace().path();
         Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) std::cout << executeCommand(driver, line) << std::endl;
+        if (const auto problem = driver.close()) return fail(kProgramName, saveFailure(*problem));
     } catch (const std::runtime_error& error) {
         return fail(kProgramName, error.what());
     }
