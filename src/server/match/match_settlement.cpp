@@ -62,7 +62,7 @@ void TreskGameMatchManager::onResult() {
     deleteSavedMatch();
 }
 
-void TreskGameMatchManager::payPlayer(double total) const {
+void TreskGameMatchManager::payPlayer(double total) {
     if (total > 0) {
         const double betsWon = std::trunc(total / bundle_.bet);
         if (betsWon > 0) SvrLevel::addLevelExp(static_cast<int>(std::min(kExpPerBetWon * betsWon, kMostExpPerMatch)));

@@ -54,7 +54,7 @@ private:
     // Gold changing hands: match_settlement.cpp
     void settleWhenAllHandsAreIn();
     void onResult();
-    void payPlayer(double total) const;
+    void payPlayer(double total);
     void fillJackpot();
     void claimJackpot();
     bool isJackpotWon() const;
