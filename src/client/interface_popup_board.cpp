@@ -31,7 +31,7 @@ InterfacePopupBoard::~InterfacePopupBoard() {
 }
 
 bool InterfacePopupBoard::loadContent(const std::string& layoutPath) {
-    setColor(kBackdrop);
+    setBackdropColor(kBackdrop);
     root_ = addLayoutRoot(*this, layoutPath);
     return true;
 }

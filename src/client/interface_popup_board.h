@@ -31,9 +31,9 @@ public:
     /// Closed also while the closing animation runs.
     State getState() const { return state_; }
     void setState(State state) { state_ = state; }
-    /// The backdrop's colour.
-    Color getColor() const { return getFill(); }
-    void setColor(Color color) { setFill(color); }
+    /// The backdrop's fill, alpha included; getColor and setColor stay the node's tint, as on any node.
+    Color backdropColor() const { return getFill(); }
+    void setBackdropColor(Color color) { setFill(color); }
     void setCloseOnBack(bool closes) { closeOnBack_ = closes; }
     void setCloseOnTouchOutside(bool closes) { closeOnTouchOutside_ = closes; }
     /// The size of the content.

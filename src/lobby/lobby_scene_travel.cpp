@@ -44,7 +44,7 @@ void LobbyScene::onTicket(const JsonValue& reply) {
     ticket->initValue(static_cast<CityType>(getInt(reply, "city_id", 0)),
                       std::midpoint(getDouble(reply, "min_bet", 0), getDouble(reply, "max_bet", 0)),
                       static_cast<float>(getDouble(reply, "lucky_bonus", 0)));
-    ticket->setColor(kTransparent);
+    ticket->setBackdropColor(kTransparent);
     ticket->setLobbyScene(this);
     ticket->attach(this);
 }

@@ -75,7 +75,7 @@ void VideoRewardsPopup::show(Node& scene, const JsonValue& reply, int zOrder) {
 
 bool VideoRewardsPopup::init() {
     if (!loadContent(kLayout)) return false;
-    setColor(kBlack);
+    setBackdropColor(kBlack);
     setCascadeOpacity(true);
     setCloseOnTouchOutside(false);
 

@@ -115,6 +115,17 @@ TEST_F(Dialogs, LongTextsStayClearOfEachOtherAndOfTheButtons) {
     EXPECT_FALSE(second->isVisible());
 }
 
+TEST_F(Dialogs, TheBackdropsFillIsApartFromTheTintThatTheNodeCarries) {
+    YesNoConfirmPopup* question = ask();
+    EXPECT_EQ(question->backdropColor(), (Color{0, 0, 0, 175}));
+    Node& node = *question;
+    node.setColor(Color{255, 0, 0});
+    EXPECT_EQ(question->getColor(), (Color{255, 0, 0}));
+    question->setBackdropColor(Color{0, 0, 0, 0});
+    EXPECT_EQ(node.getColor(), (Color{255, 0, 0}));
+    EXPECT_EQ(question->getFill(), (Color{0, 0, 0, 0}));
+}
+
 TEST_F(Dialogs, PopupsFollowTheLanguageForAsLongAsTheyLive) {
     struct Translated : InterfacePopupBoard {
         explicit Translated(std::vector<Language>& log) : seen(log) {}
