@@ -28,7 +28,8 @@ void forEachRank(CardSet cards, const auto& visit) {
     }
 }
 
-Groups getAllSameSuitCards(CardSet cards, int count) {
+/// Every `count` cards of one rank, the highest rank first.
+Groups getAllSameRankCards(CardSet cards, int count) {
     Groups groups;
     forEachRank(cards.heldAtLeast(count),
                 [&](int rank) { combinations(cards & CardSet::ofRank(rank), count, {}, groups); });
@@ -36,15 +37,15 @@ Groups getAllSameSuitCards(CardSet cards, int count) {
 }
 
 Groups getAllOnePair(CardSet cards) {
-    return getAllSameSuitCards(cards, 2);
+    return getAllSameRankCards(cards, 2);
 }
 
 Groups getAllThreeOfAKind(CardSet cards) {
-    return getAllSameSuitCards(cards, 3);
+    return getAllSameRankCards(cards, 3);
 }
 
 Groups getAllFourOfAKind(CardSet cards) {
-    return getAllSameSuitCards(cards, 4);
+    return getAllSameRankCards(cards, 4);
 }
 
 /// The two halves of a four of a kind count as two pairs too.
