@@ -43,6 +43,7 @@ public:
     constexpr CardSet set() const { return set_; }
     CardList list() const { return {begin(), end()}; }
 
+    /// Compares every slot, the unused ones too: they stay zero, since nothing but append writes a slot.
     friend constexpr bool operator==(const CardGroup&, const CardGroup&) = default;
 
 private:

@@ -26,6 +26,8 @@ public:
 
     constexpr bool empty() const { return bits_ == 0; }
     constexpr int size() const { return std::popcount(bits_); }
+    /// Leaves one bit of the suit in every rank's digit; multiplying by a one in every digit adds them all up in the
+    /// ace's digit, and thirteen fits in a digit, so no carry spoils the sum.
     constexpr int countOfSuit(int suit) const {
         return static_cast<int>(((bits_ >> suit) & kOnes) * kOnes >> kAceShift & kDigit);
     }
@@ -76,7 +78,8 @@ private:
         return set;
     }
 
-    /// A full digit for every rank held at least `times` times: adding 8 - times to a count carries into its top bit.
+    /// A full digit for every rank held at least `times` times. Each digit first counts its own bits, by pairs of bits
+    /// and then the two pairs added; adding 8 - times to a count then carries into its top bit.
     constexpr std::uint64_t ranksHeld(int times) const {
         const std::uint64_t halves = bits_ - (bits_ >> 1 & 5 * kOnes);
         const std::uint64_t counts = (halves & 3 * kOnes) + (halves >> 2 & 3 * kOnes);

@@ -31,6 +31,8 @@ CardGroup splitIntoRows(CardSet hand, RowSearch search) {
     return rows ? join((*rows)[0], (*rows)[1], (*rows)[2]) : CardGroup();
 }
 
+/// Each row is turned against the search's order (the highest search's rows bottom card first, the lowest one's top
+/// card first) and the long row that leads with the higher card goes first: the card order breaks ties between hands.
 CardGroup splitWithShortRowSecond(CardSet hand, RowSearch search) {
     const auto rows = takeRows(hand, search, kShortRowSecond);
     if (!rows) return {};
