@@ -38,7 +38,9 @@ Combination getSpecialTreskCombination(const CardList& hand);
 /// The greedy arrangement: the strongest row of the cards, then the strongest of the rest, and so on.
 CardList simpleCardOnHand(const CardList& cards);
 
-/// 1 when `b` is strictly stronger than `a`, otherwise 0.
+/// A yes or no, not a score: 1 when the classification `b` is strictly stronger than `a`; 0 when `a` is stronger, when
+/// both are equal and when either is empty. The category decides, then every rank in turn over the shorter of the two,
+/// then every suit. SvrHelper::compareCombine scores a row with it.
 int compareCombine(const Combination& a, const Combination& b);
 
 /// `kFirstStronger` (also for equals), `kSecondStronger`, or `kNotComparable` when either is empty.

@@ -18,7 +18,9 @@ namespace SvrHelper {
 
 HandCombines getHandCombines(const CardList& arrangedHand);
 
-/// The points that `a` wins (or, when negative, loses) against `b` in a row.
+/// A score, not a yes or no: the points that `a` wins against `b` in the row `row` (0 to 2). The stronger side's
+/// category gives the row score, plus when that is `a` and minus when it is `b`; equal classifications, and two of
+/// different lengths, score 0. Two whole-hand specials score by their categories alone, whatever the row.
 int compareCombine(const Combination& a, const Combination& b, int row);
 
 /// False for a foul hand, one with a row that beats an earlier row.
