@@ -18,6 +18,10 @@
 namespace tresk::GameUtils {
 namespace {
 
+constexpr Size kJackpotExplainSize{700, 460};
+/// The explanation at a table names the fee and the bet as well.
+constexpr Size kJackpotExplainAtTableSize{700, 470};
+
 bool holds(const MoneyRangeDefine& range, double gold) {
     const bool hasMin = range.min != -1;
     const bool hasMax = range.max != -1;
@@ -114,13 +118,13 @@ void showRatingAndReview(int ratingState, const std::string& condition) {
 
 void showJackpotExplain(Node* parent, std::function<void()> callback) {
     const std::string message = text(TextId::JackpotExplain, s_jackpotRequire.consecutive, jackpotMinimumText());
-    showExplanation(parent, message, {700, 460}, std::move(callback));
+    showExplanation(parent, message, kJackpotExplainSize, std::move(callback));
 }
 
 void showJackpotExplain2(Node* parent, std::function<void()> callback, double bet, double fee) {
     const std::string message = text(TextId::JackpotExplainAtTable, MoneyFormatShortCut(fee, "$"),
                                      MoneyFormatShortCut(bet), s_jackpotRequire.consecutive, jackpotMinimumText());
-    showExplanation(parent, message, {700, 470}, std::move(callback));
+    showExplanation(parent, message, kJackpotExplainAtTableSize, std::move(callback));
 }
 
 }  // namespace tresk::GameUtils

@@ -20,6 +20,7 @@ constexpr const char* kCrownTemplate = "LayoutWinConsecutive";
 constexpr int kTablePictureCount = 9;
 constexpr float kTableScale = 1.2f;
 constexpr float kBonusSlideSeconds = 0.7f;
+constexpr Size kBonusNoticeSize{650, 350};
 
 std::string tablePicture(int number) {
     return fmt::format("background/table/table_{}.png", number);
@@ -31,7 +32,8 @@ void moveAsideForJackpot(Node& roomInfo) {
     constexpr float kTopMargin = 2;
     constexpr float kSidePadding = 12;
     constexpr float kLinePadding = 4;
-    roomInfo.setContentSize({350, 34});
+    constexpr Size kOneLineSize{350, 34};
+    roomInfo.setContentSize(kOneLineSize);
     roomInfo.setPins({.x = {.start = kLeftMargin}, .y = {.end = kTopMargin}});
     roomInfo.find("TextRoom")->setPins({.x = {.start = kSidePadding}, .y = {.end = kLinePadding}});
     roomInfo.find("ImageJackpot")->setVisible(true);
@@ -127,7 +129,7 @@ void GPInterfaceLayer::showLayoutBonus(bool show) {
 void GPInterfaceLayer::explainBonus() {
     const std::string message =
         text(TextId::LuckyExplain, GameUtils::getBonusRateText(bonusRate_), UserData::getInstance().getLuckyValue());
-    NotifyPopup::showOn(scene_, message)->setSize(650, 350);
+    NotifyPopup::showOn(scene_, message)->setSize(kBonusNoticeSize.width, kBonusNoticeSize.height);
 }
 
 Vec2 GPInterfaceLayer::getPositionTextBonus() const {

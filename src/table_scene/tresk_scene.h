@@ -140,6 +140,9 @@ private:
 
     // Jackpot rounds: tresk_scene_jackpot.cpp
     void explainJackpot(std::function<void()> onDismissed);
+    /// Heights of the notice that asks for more gold, by what refused the round: its fee or the room's minimum.
+    static constexpr float kFeeNoticeHeight = 200;
+    static constexpr float kMinimumNoticeHeight = 220;
     void showGoldRequired(const JsonValue& refusal, float height);
     void clearCrowns();
     void handleGiveJackpot(const JsonValue& push);

@@ -148,7 +148,7 @@ void GPTreskScene::requestTicket(bool forced) {
 void GPTreskScene::handleTicker(const JsonValue& reply) {
     removePopup(BoardID::NotifyPopup);
     const Result result = readResult(reply);
-    if (result == Result::BelowJackpotMinimum) return showGoldRequired(reply, 220);
+    if (result == Result::BelowJackpotMinimum) return showGoldRequired(reply, kMinimumNoticeHeight);
     if (result != Result::Done) return onQuit();
 
     removePopup(BoardID::ContinueToPlayConfirmPopup);

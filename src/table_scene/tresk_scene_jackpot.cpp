@@ -82,18 +82,19 @@ void GPTreskScene::handleCheckJackpotMoney(const JsonValue& push) {
     stage_ = Stage::Idle;
     const Result result = readResult(push);
     if (result == Result::BelowJackpotFee) {
-        showGoldRequired(push, 200);
+        showGoldRequired(push, kFeeNoticeHeight);
     } else if (result == Result::BelowJackpotMinimum) {
         removePopup(BoardID::YesNoConfirmPopup);
         removePopup(BoardID::NotifyPopup);
-        showGoldRequired(push, 220);
+        showGoldRequired(push, kMinimumNoticeHeight);
     }
     if (s_startMatchCount > 0) showOffers(true);
 }
 
 void GPTreskScene::showGoldRequired(const JsonValue& refusal, float height) {
+    constexpr float kWidth = 560;
     const std::string required = GameUtils::MoneyFormatShortCut(getDouble(refusal, "require", 0), "$");
-    NotifyPopup::showOn(*this, text(TextId::JackpotNotEnoughGold, required))->setSize(560, height);
+    NotifyPopup::showOn(*this, text(TextId::JackpotNotEnoughGold, required))->setSize(kWidth, height);
 }
 
 void GPTreskScene::updateRoundJackpot() {
