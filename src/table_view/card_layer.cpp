@@ -130,11 +130,13 @@ void GPTRCardLayer::turnCardsUp() {
 }
 
 void GPTRCardLayer::showMainScoreBox() {
+    constexpr float kRiseDelay = 0.25f;
+    constexpr float kRiseSeconds = 0.5f;
     ScoreBoxNode& box = mainBox();
     box.setOpacity(0);
     box.setPosition(box.getPosition() - kScoreBoxRise);
     box.setVisible(true);
-    box.run(sequence(delay(0.25f), spawn(easeBackOut(moveBy(0.5f, kScoreBoxRise)), fadeIn(0.5f))));
+    box.run(sequence(delay(kRiseDelay), spawn(easeBackOut(moveBy(kRiseSeconds, kScoreBoxRise)), fadeIn(kRiseSeconds))));
 }
 
 void GPTRCardLayer::showNextResult() {
@@ -206,13 +208,19 @@ void GPTRCardLayer::convertPointToMoney() {
         interfaceLayer_.updateMoney();
     });
 
+    // How long the gold shows in the box before it flies to the player; longer while a bonus joins it.
+    constexpr float kMoneyShowSeconds = 1;
+    constexpr float kBonusShowSeconds = 2;
     playSound(SoundEvent::GoldCount);
-    if (points == 0) return mainBox().run(sequence(delay(1), arrive));
-    const Action linger = multiplied ? sequence(call([this] { moveBonusToMoney(); }), delay(2)) : delay(1);
+    if (points == 0) return mainBox().run(sequence(delay(kMoneyShowSeconds), arrive));
+    const Action linger = multiplied ? sequence(call([this] { moveBonusToMoney(); }), delay(kBonusShowSeconds))
+                                     : delay(kMoneyShowSeconds);
     mainBox().run(sequence(flipToMoney(points), linger, flyToPlayer(), arrive));
 }
 
 Action GPTRCardLayer::flipToMoney(int points) {
+    constexpr float kFlipDelay = 0.125f;
+    constexpr float kHalfFlipSeconds = 0.2f;
     // A win gets its multiplier in a step of its own. A loss has no such step, so it shows at once what was really
     // taken: the multiplier included, and no more than the player had.
     const double money = points < 0 ? claimedMoney_ : betMoney_ * points;
@@ -221,23 +229,33 @@ Action GPTRCardLayer::flipToMoney(int points) {
         mainBox().changeScoreToMoney(money);
         if (points > 0) playSound(SoundEvent::MatchWon);
     });
-    return sequence(delay(0.125f), rotateYTo(0.2f, 90), turnOver, rotateYTo(0.2f, 0));
+    return sequence(delay(kFlipDelay), rotateYTo(kHalfFlipSeconds, 90), turnOver, rotateYTo(kHalfFlipSeconds, 0));
 }
 
+/// The box swings out to the right on its way and swells in the first half of the flight.
 Action GPTRCardLayer::flyToPlayer() const {
+    constexpr float kFlightSeconds = 0.4f;
+    constexpr float kSwing = 70;
+    constexpr float kCurve = 0.2f;
+    constexpr float kSwell = 1.4f;
+    constexpr float kSinkingScale = 1.1f;
     const Vec2 from = mainBox().getPosition();
     const Vec2 to = convertToNodeSpace(textMoneyPosition_);
-    const float swing = from.x + 70;
-    return sequence(spawn(bezierTo(0.4f, {swing, from.y}, {swing, to.y + 0.2f * (from.y - to.y)}, to),
-                          sequence(easeCubicOut(scaleTo(0.2f, 1.4f)), easeCubicIn(scaleTo(0.2f, 1)))),
-                    ResultLook::sinkIntoSeat(1.1f));
+    const float swing = from.x + kSwing;
+    return sequence(
+        spawn(bezierTo(kFlightSeconds, {swing, from.y}, {swing, to.y + kCurve * (from.y - to.y)}, to),
+              sequence(easeCubicOut(scaleTo(kFlightSeconds / 2, kSwell)), easeCubicIn(scaleTo(kFlightSeconds / 2, 1)))),
+        ResultLook::sinkIntoSeat(kSinkingScale));
 }
 
 void GPTRCardLayer::moveBonusToMoney() {
+    constexpr float kLabelScale = 1.3f;
+    constexpr float kJumpSeconds = 0.5f;
+    constexpr float kJumpHeight = 200;
     Text* label = addChild(ResultLook::createBonusLabel(bonusRate_), mainBox().getLocalZOrder());
-    label->setScale(1.3f);
+    label->setScale(kLabelScale);
     label->setPosition(convertToNodeSpace(textBonusPosition_));
-    label->run(sequence(jumpTo(0.5f, mainBox().getPosition(), 200, 1),
+    label->run(sequence(jumpTo(kJumpSeconds, mainBox().getPosition(), kJumpHeight, 1),
                         call([this] { mainBox().convertScoreToMoney(bonusRate_, claimedMoney_); }), removeSelf()));
 }
 

@@ -21,8 +21,40 @@ constexpr float kPotToCentreSeconds = 2;
 constexpr float kPayOutSeconds = 5;
 constexpr float kGlowTurnSeconds = 15;
 
+/// How long a box or a picture takes to come in, how long it stays, and how long it takes to go on or away.
+struct Appearance {
+    float in, stay, out;
+};
+
+/// Each seat's stake rises a little, waits while the seat's gold is updated, flies to the pot and fades there.
+constexpr int kStakeStartOpacity = 150;
+constexpr Vec2 kStakeRise{0, 25};
+constexpr Appearance kStake{.in = 0.3f, .stay = 1, .out = 0.75f};
+constexpr float kStakeSeconds = 2;
+constexpr float kStakeFadeSeconds = 0.1f;
+/// The pot shows what it gained once the stakes have arrived.
+constexpr float kPotGrowthDelay = 2.1f;
+constexpr float kPotGrowthSeconds = 1;
+constexpr float kPotGrowthStartScale = kStakeScale * 0.95f;
+constexpr Appearance kPotGrowth{.in = 0.3f, .stay = 0.5f, .out = 0.2f};
+
+constexpr float kRoundBannerStartScale = 0.5f;
+constexpr float kRoundBannerDelay = 0.1f;
+constexpr Appearance kRoundBanner{.in = 0.2f, .stay = 2, .out = 0.2f};
+
+constexpr float kRoundEndPause = 1;
+constexpr float kPotResetSeconds = 1;
+constexpr Appearance kCrown{.in = 0.25f, .stay = 0.75f, .out = 0.7f};
+constexpr float kCrownLandingPause = 0.1f;
+constexpr float kPrizeScale = 1.2f;
+constexpr Appearance kPrize{.in = 0.3f, .stay = 1, .out = 1};
+constexpr float kPrizeLevelPause = 0.2f;
+
 void lightUp(Node& glow) {
-    glow.run(sequence(delay(0.1f), spawn(fadeTo(0.1f, glow.getOpacity()), scaleTo(0.1f, glow.getScale()))));
+    constexpr float kGlowDelay = 0.1f;
+    constexpr float kGlowSeconds = 0.1f;
+    glow.run(sequence(delay(kGlowDelay),
+                      spawn(fadeTo(kGlowSeconds, glow.getOpacity()), scaleTo(kGlowSeconds, glow.getScale()))));
     glow.run(repeatForever(rotateBy(kGlowTurnSeconds, 360)));
     glow.setVisible(true);
     glow.setScale(0);
@@ -42,17 +74,17 @@ void GPTRCardLayer::showGiveJackpotMoney(int position, double change) {
     box->setMinus(false);
     box->setMoney(change);
     box->setPosition(box->onScreenNear(box->getPosition(), kStakeScale));
-    box->setOpacity(150);
+    box->setOpacity(kStakeStartOpacity);
     box->setScale(kStakeScale);
-    box->run(sequence(spawn(fadeIn(0.3f), easeExponentialOut(moveBy(0.3f, {0, 25}))),
-                      call([this, position] { interfaceLayer_.updateMoney(position); }), delay(1),
-                      easeCubicOut(moveTo(0.75f, interfaceLayer_.getPositionJackpotMoneyOnScreen()))));
-    box->run(sequence(delay(2), fadeOut(0.1f), removeSelf()));
+    box->run(sequence(spawn(fadeIn(kStake.in), easeExponentialOut(moveBy(kStake.in, kStakeRise))),
+                      call([this, position] { interfaceLayer_.updateMoney(position); }), delay(kStake.stay),
+                      easeCubicOut(moveTo(kStake.out, interfaceLayer_.getPositionJackpotMoneyOnScreen()))));
+    box->run(sequence(delay(kStakeSeconds), fadeOut(kStakeFadeSeconds), removeSelf()));
 
     // All the stakes fly together, so the player's paces what follows.
     if (position != kMainPosition) return;
     playSound(SoundEvent::JackpotStake);
-    run(sequence(delay(2.1f), call([this] { showPotGrowth(); }), delay(1), call([this] {
+    run(sequence(delay(kPotGrowthDelay), call([this] { showPotGrowth(); }), delay(kPotGrowthSeconds), call([this] {
                      scene_.updateRoundJackpot();
                      playSound(SoundEvent::JackpotPotGrows);
                  })));
@@ -61,8 +93,9 @@ void GPTRCardLayer::showGiveJackpotMoney(int position, double change) {
 void GPTRCardLayer::showPotGrowth() {
     MoneyBoxNode* box = addMoneyBox(interfaceLayer_.getPositionJackpotMoneyOnScreen());
     box->setMoney(-std::exchange(jackpotGiven_, 0));
-    box->setScale(kStakeScale * 0.95f);
-    box->run(sequence(easeBackOut(scaleTo(0.3f, kStakeScale)), delay(0.5f), scaleTo(0.2f, 0), removeSelf()));
+    box->setScale(kPotGrowthStartScale);
+    box->run(sequence(easeBackOut(scaleTo(kPotGrowth.in, kStakeScale)), delay(kPotGrowth.stay),
+                      scaleTo(kPotGrowth.out, 0), removeSelf()));
 }
 
 void GPTRCardLayer::showStartRoundEffect(int round) {
@@ -73,21 +106,23 @@ void GPTRCardLayer::showStartRoundEffect(int round) {
     const RefPtr<Node> banner = clone(*model);
     addToScene(banner.get(), director().getWinSize().center() + kRoundBannerLift, kRoundBannerZ);
     banner->find<Text>("Label")->setText(text(round == 1 ? TextId::JackpotFirstRound : TextId::JackpotRound, round));
-    banner->setScale(0.5f);
+    banner->setScale(kRoundBannerStartScale);
     banner->setOpacity(0);
     banner->setVisible(false);
-    banner->run(sequence(delay(0.1f), show(), spawn(fadeIn(0.2f), scaleTo(0.2f, 1)),
-                         call([] { playSound(SoundEvent::JackpotRound); }), delay(2), fadeOut(0.2f), removeSelf()));
+    banner->run(sequence(delay(kRoundBannerDelay), show(), spawn(fadeIn(kRoundBanner.in), scaleTo(kRoundBanner.in, 1)),
+                         call([] { playSound(SoundEvent::JackpotRound); }), delay(kRoundBanner.stay),
+                         fadeOut(kRoundBanner.out), removeSelf()));
 }
 
 // The end of a round
 
 Action GPTRCardLayer::jackpotSteps() {
-    std::vector steps{delay(1)};
+    std::vector steps{delay(kRoundEndPause)};
     if (scene_.isWinConsecutiveFound()) {
         steps.push_back(sequence(call([this] { scene_.updateUserRank1(); }), delay(kCrownSeconds)));
     }
-    if (scene_.isResetJackpot()) steps.push_back(sequence(call([this] { scene_.resetJackpot(); }), delay(1)));
+    if (scene_.isResetJackpot())
+        steps.push_back(sequence(call([this] { scene_.resetJackpot(); }), delay(kPotResetSeconds)));
     if (!jackpotInfo_.empty()) {
         const Action claim = call([this] {
             interfaceLayer_.showJackpotRound(false);
@@ -119,8 +154,9 @@ void GPTRCardLayer::showWinConsecutive(int position, int streak) {
     crown->setPosition(convertToNodeSpace(start));
     crown->setScale(0);
     crown->setVisible(true);
-    crown->run(sequence(easeBackOut(scaleTo(0.25f, 1)), delay(0.75f),
-                        easeCircleOut(moveTo(0.7f, convertToNodeSpace(target))), delay(0.1f), land, removeSelf()));
+    crown->run(sequence(easeBackOut(scaleTo(kCrown.in, 1)), delay(kCrown.stay),
+                        easeCircleOut(moveTo(kCrown.out, convertToNodeSpace(target))), delay(kCrownLandingPause), land,
+                        removeSelf()));
     lightUp(*crown->find("glow"));
     playSound(SoundEvent::CrownAppears);
 }
@@ -153,9 +189,9 @@ void GPTRCardLayer::payOut(const TRJackpotInfo& winner, SlotInfo& seat) {
     });
     const Vec2 destination =
         box->onScreenNear(interfaceLayer_.getPositionTextMoneyOnScreen(winner.slotIndex), kSinkingScale);
-    box->run(sequence(spawn(fadeIn(0.3f), easeBackOut(scaleTo(0.3f, 1.2f))), delay(1),
-                      easeExponentialOut(moveTo(1, destination)), ResultLook::sinkIntoSeat(kSinkingScale), credit,
-                      delay(0.2f), call([this] { interfaceLayer_.updateLevel(); }), removeSelf()));
+    box->run(sequence(spawn(fadeIn(kPrize.in), easeBackOut(scaleTo(kPrize.in, kPrizeScale))), delay(kPrize.stay),
+                      easeExponentialOut(moveTo(kPrize.out, destination)), ResultLook::sinkIntoSeat(kSinkingScale),
+                      credit, delay(kPrizeLevelPause), call([this] { interfaceLayer_.updateLevel(); }), removeSelf()));
 }
 
 MoneyBoxNode* GPTRCardLayer::addMoneyBox(Vec2 position) {

@@ -34,6 +34,8 @@ constexpr float kPopSeconds = 0.07f;
 constexpr float kWonGrowth = 1.2f;
 /// How long a row's verdict shows, in units of the speed rate.
 constexpr float kVerdictTime = 1.2f;
+/// An opponent's hand grows while it is compared with the player's.
+constexpr float kZoomSeconds = 0.1f;
 
 void soundTier(int row, int points) {
     constexpr std::array kWon{SoundEvent::Row1Won, SoundEvent::Row2Won, SoundEvent::Row3Won};
@@ -62,6 +64,8 @@ T entryOr(const std::vector<T>& list, int index, T fallback) {
 }  // namespace
 
 bool GPTRCardResultNode::init() {
+    constexpr float kMainLabelScale = 0.65f;
+    constexpr float kOtherLabelScale = 0.6f;
     for (Card*& card : listCards_) card = addChild(create<Card>());
 
     imageFocusText_ = addChild(create<ImageView>("ui/ImageGPTresk/BG_text_white.png"), kStripZ);
@@ -69,7 +73,7 @@ bool GPTRCardResultNode::init() {
     textResult_ = imageFocusText_->addChild(create<Text>(ResultLook::kFont));
     textResult_->setName("TextCategory");
     textResult_->setColor(kStripText);
-    textResult_->setScale(main_ ? 0.65f : 0.6f);
+    textResult_->setScale(main_ ? kMainLabelScale : kOtherLabelScale);
 
     effectNode_ = addChild(create<ResultEffects>(main_), kEffectsZ);
     reset();
@@ -152,21 +156,30 @@ void GPTRCardResultNode::highlightCardHandRow() {
 }
 
 void GPTRCardResultNode::close() {
+    // The cards have gathered by then.
+    constexpr float kClosingSeconds = 2;
     stopAllActions();
     effectNode_->removeSpecialResultEffect();
     collapseCard();
-    run(sequence(delay(2), call([this] { reset(); })));
+    run(sequence(delay(kClosingSeconds), call([this] { reset(); })));
 }
 
+/// The cards gather in the middle one after another.
 void GPTRCardResultNode::collapseCard() {
+    constexpr float kStagger = 0.005f;
+    constexpr float kGatherSeconds = 0.2f;
+    constexpr float kFadeSeconds = 0.1f;
     float start = 0;
-    for (Card* card : listCards_) card->run(sequence(delay(start += 0.005f), moveTo(0.2f, {}), fadeOut(0.1f), hide()));
+    for (Card* card : listCards_) {
+        card->run(sequence(delay(start += kStagger), moveTo(kGatherSeconds, {}), fadeOut(kFadeSeconds), hide()));
+    }
 }
 
 // Comparing
 
 void GPTRCardResultNode::zoom() {
-    run(scaleTo(0.1f, 1.1f));
+    constexpr float kZoomScale = 1.1f;
+    run(scaleTo(kZoomSeconds, kZoomScale));
 }
 
 void GPTRCardResultNode::showSpecialHandResult(CardHand special) {
@@ -187,16 +200,21 @@ void GPTRCardResultNode::showResult(bool wholeHand) {
 }
 
 void GPTRCardResultNode::revealWholeHand() {
+    constexpr float kWholeHandSeconds = 2;
     if (resultInfo_.special != CardHand::None) showSpecialHandResult(resultInfo_.special);
     reportPoints(resultInfo_.sumOfRowScores(), 0);
-    run(sequence(delay(2), ending()));
+    run(sequence(delay(kWholeHandSeconds), ending()));
 }
 
 void GPTRCardResultNode::revealRow(int row) {
+    constexpr float kPauseAfterRows = 1;
+    constexpr float kBannerSeconds = 1;
+    // A row's points come this long, and the verdict's time, after the row starts.
+    constexpr float kPointsLead = 0.1f;
     if (row == kRowCount) {
         const ResultType type = resultInfo_.resultType();
-        const Action banner = sequence(call([this, type] { showResultTypeEffect(type); }), delay(1));
-        return run(sequence(delay(1), type == ResultType::None ? delay(0) : banner, ending()));
+        const Action banner = sequence(call([this, type] { showResultTypeEffect(type); }), delay(kBannerSeconds));
+        return run(sequence(delay(kPauseAfterRows), type == ResultType::None ? delay(0) : banner, ending()));
     }
 
     const float speed = _compareSpeedRate;
@@ -204,7 +222,7 @@ void GPTRCardResultNode::revealRow(int row) {
     playSound(SoundEvent::RowReveal);
     stepForward(row, points > 0, speed);
     labelRow(row, points > 0, speed);
-    run(sequence(delay(0.1f + kVerdictTime * speed), call([this, points, row] { reportPoints(points, row); }),
+    run(sequence(delay(kPointsLead + kVerdictTime * speed), call([this, points, row] { reportPoints(points, row); }),
                  delay(speed), call([this, row] { revealRow(row + 1); })));
 }
 
@@ -254,7 +272,8 @@ void GPTRCardResultNode::reportPoints(int points, int row) {
 }
 
 Action GPTRCardResultNode::ending() {
-    return sequence(spawn(scaleTo(0.1f, 1), delay(0.5f)), call([this] {
+    constexpr float kLingerSeconds = 0.5f;
+    return sequence(spawn(scaleTo(kZoomSeconds, 1), delay(kLingerSeconds)), call([this] {
                         if (!main_ && showResultDoneCallback_) showResultDoneCallback_();
                     }));
 }

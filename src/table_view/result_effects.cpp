@@ -24,18 +24,26 @@ constexpr float kBannerSeconds = 2;
 
 }  // namespace
 
+/// The main seat's result is drawn larger than the others'; a special hand's name sits below the cards' middle.
 void ResultEffects::showSpecialHand(CardHand special) {
+    constexpr float kMainScale = 0.75f;
+    constexpr float kOtherScale = 0.6f;
+    constexpr float kMainY = -109;
+    constexpr float kOtherY = -85;
+    constexpr float kBurstDelay = 0.2f;
     const auto picture = kSpecialPictures.find(special);
     if (picture == kSpecialPictures.end()) return;
-    present(picture->second, main_ ? 0.75f : 0.6f, main_ ? -109 : -85);
+    present(picture->second, main_ ? kMainScale : kOtherScale, main_ ? kMainY : kOtherY);
     playSound(SoundEvent::ResultBanner);
-    run(sequence(delay(0.2f), call([this] { burst(); })));
+    run(sequence(delay(kBurstDelay), call([this] { burst(); })));
 }
 
 void ResultEffects::showBanner(ResultType type) {
+    constexpr float kMainScale = 1;
+    constexpr float kOtherScale = 0.8f;
     const auto picture = kBannerPictures.find(type);
     if (picture == kBannerPictures.end()) return;
-    present(picture->second, main_ ? 1 : 0.8f, 0);
+    present(picture->second, main_ ? kMainScale : kOtherScale, 0);
     if (type != ResultType::LostAllRows) {
         playSound(SoundEvent::ResultBanner);
         burst();
@@ -44,7 +52,8 @@ void ResultEffects::showBanner(ResultType type) {
 }
 
 void ResultEffects::removeSpecialResultEffect() {
-    run(sequence(fadeOut(0.2f), call([this] { clear(); })));
+    constexpr float kFadeSeconds = 0.2f;
+    run(sequence(fadeOut(kFadeSeconds), call([this] { clear(); })));
 }
 
 void ResultEffects::clear() {
@@ -53,14 +62,17 @@ void ResultEffects::clear() {
     setOpacity(kOpaque);
 }
 
+/// A copy of the picture grows and fades as it first shows.
 void ResultEffects::present(std::string_view picture, float scale, float y) {
+    constexpr float kPulseSeconds = 0.5f;
+    constexpr float kPulseGrowth = 1.3f;
     clear();
     setPositionY(y);
     const RefPtr<Sprite> sprite = create<Sprite>(fmt::format("ui/ImageGPTresk/{}.png", picture));
     sprite->setScale(scale);
 
     Sprite* pulse = addChild(clone(*sprite));
-    pulse->run(sequence(spawn(scaleBy(0.5f, 1.3f), fadeOut(0.5f)), removeSelf()));
+    pulse->run(sequence(spawn(scaleBy(kPulseSeconds, kPulseGrowth), fadeOut(kPulseSeconds)), removeSelf()));
     addChild(sprite)->setName(std::string(picture));
 }
 

@@ -38,9 +38,11 @@ std::string signedText(int score) {
 }
 
 void pop(Text& label) {
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kPopScale = 1.4f;
     label.stopAllActions();
     label.setScale(1);
-    label.run(sequence(easeElasticOut(scaleTo(0.1f, 1.4f)), scaleTo(0.1f, 1)));
+    label.run(sequence(easeElasticOut(scaleTo(kPopSeconds, kPopScale)), scaleTo(kPopSeconds, 1)));
 }
 
 }  // namespace
@@ -85,7 +87,10 @@ void ScoreBoxNode::addScore(int delta) {
     playNewScoreAnimation(delta);
     if (delta <= 0) return;
 
-    run(sequence(scaleTo(0.05f, 0.9f), scaleTo(0.05f, 1)));
+    // The box gives a little when it gains.
+    constexpr float kGiveSeconds = 0.05f;
+    constexpr float kGiveScale = 0.9f;
+    run(sequence(scaleTo(kGiveSeconds, kGiveScale), scaleTo(kGiveSeconds, 1)));
     particle_->restart();
     particle_->setVisible(true);
 }
@@ -138,9 +143,10 @@ void ScoreBoxNode::showOnly(const Text* label) {
 }
 
 void ScoreBoxNode::floatAway(const RefPtr<Text>& label, float startY) {
+    constexpr float kFloatingSeconds = 1;
     label->setPosition({root_->getContentSize().width / 2, startY});
     label->setScale(kFloatingScale);
-    label->run(sequence(moveBy(1, kFloatingRise), removeSelf()));
+    label->run(sequence(moveBy(kFloatingSeconds, kFloatingRise), removeSelf()));
     root_->addChild(label, ResultLook::kBehind);
 }
 
