@@ -109,8 +109,9 @@ void GPInterfaceLayer::showLayoutContinue(bool show) {
     if (!show) return;
     showLayoutBonus(false);
     panel->stopAllActions();
+    constexpr float kFadeSeconds = 0.1f;
     panel->setOpacity(0);
-    panel->run(fadeIn(0.1f));
+    panel->run(fadeIn(kFadeSeconds));
 }
 
 void GPInterfaceLayer::setChangeBetEnabled(bool on) {

@@ -33,6 +33,9 @@ constexpr float kJoinSeconds = 0.4f;
 }  // namespace
 
 void GPInterfaceLayer::initSeats() {
+    // On the squarer screens the bots' seats shrink a little more than the player's.
+    constexpr float kBotSquarestScale = 0.79f;
+    constexpr float kBotNarrowScale = 0.81f;
     // The seats sit on the table's rim, and move in only when the screen would cut them off.
     Node* areas = root_->find("LayoutUserSlot4");
     const Size rim = areas->getContentSize();
@@ -47,7 +50,8 @@ void GPInterfaceLayer::initSeats() {
         seat->setName(fmt::format("Seat{}", position));
         seat->setOriginalPosition(root_->convertToNodeSpace(area->getWorldPosition()));
         seat->setPosition(seat->getOriginalPosition());
-        seat->setScale(position == kMainPosition ? screenFitScale() : screenFitScale(0.79f, 0.81f));
+        seat->setScale(position == kMainPosition ? screenFitScale()
+                                                 : screenFitScale(kBotSquarestScale, kBotNarrowScale));
         seat->initLayout(position);
     }
     areas->removeFromParent();

@@ -30,6 +30,8 @@ constexpr float kGlowTurnSeconds = 15;
 constexpr float kPresentSeconds = 0.5f;
 
 void setLit(Node& crown, bool lit) {
+    constexpr float kGlowDelay = 0.1f;
+    constexpr float kGlowSeconds = 0.1f;
     crown.find("Active")->setVisible(lit);
     crown.find("NotActive")->setVisible(!lit);
 
@@ -38,7 +40,7 @@ void setLit(Node& crown, bool lit) {
     glow->setVisible(lit);
     if (!lit) return;
     glow->setOpacity(0);
-    glow->run(sequence(delay(0.1f), fadeIn(0.1f)));
+    glow->run(sequence(delay(kGlowDelay), fadeIn(kGlowSeconds)));
     glow->run(repeatForever(rotateBy(kGlowTurnSeconds, 360)));
 }
 
@@ -71,14 +73,15 @@ void JackpotPanel::goHome() {
 }
 
 void JackpotPanel::presentAt(Vec2 world) {
+    constexpr float kPresentScale = 1.1f;
     const Vec2 target = panel_.getParent()->convertToNodeSpace(world);
     panel_.stopAllActions();
     panel_.setEnabled(false);
-    panel_.run(
-        sequence(spawn(easeExponentialOut(moveTo(kPresentSeconds, target)), scaleTo(kPresentSeconds, 1.1f)), call([] {
-                     playSound(SoundEvent::JackpotEnd);
-                     playSound(SoundEvent::JackpotWon);
-                 })));
+    panel_.run(sequence(
+        spawn(easeExponentialOut(moveTo(kPresentSeconds, target)), scaleTo(kPresentSeconds, kPresentScale)), call([] {
+            playSound(SoundEvent::JackpotEnd);
+            playSound(SoundEvent::JackpotWon);
+        })));
 }
 
 void JackpotPanel::changeLanguage() {
@@ -126,20 +129,24 @@ void JackpotPanel::setStreak(int streak) {
     }
 }
 
+/// The crown drops onto the panel from larger than life.
 void JackpotPanel::dropCrown(Node& crown, int number) {
+    constexpr float kBurstScale = 0.75f;
+    constexpr float kDropScale = 1.5f;
+    constexpr float kDropSeconds = 0.2f;
     auto* burst = static_cast<ParticleSystem*>(crowns_->getChildByTag(kBurstTag));
     if (!burst) {
         burst = crowns_->addChild(create<ParticleSystem>("particle/test3.plist"));
         burst->setTag(kBurstTag);
-        burst->setScale(0.75f);
+        burst->setScale(kBurstScale);
     }
     burst->setPosition(crown.getPosition());
     burst->restart();
 
     setLit(crown, true);
     crown.setLocalZOrder(number * 10);
-    crown.setScale(1.5f);
-    crown.run(easeBackIn(scaleTo(0.2f, 1)));
+    crown.setScale(kDropScale);
+    crown.run(easeBackIn(scaleTo(kDropSeconds, 1)));
     playSound(SoundEvent::CrownLands);
 }
 

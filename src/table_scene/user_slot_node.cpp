@@ -83,9 +83,10 @@ void UserSlotNode::reset() {
 
 void UserSlotNode::updateMoney() {
     if (!slotInfo_ || !slotInfo_->needUpdate()) return;
+    constexpr float kBumpSeconds = 0.5f;
     countMoneyTo(slotInfo_->getMoney());
     textMoney_->stopAllActions();
-    textMoney_->run(sequence(easeElasticOut(scaleTo(0.5f, kBumpScale)), scaleTo(0.5f, 1)));
+    textMoney_->run(sequence(easeElasticOut(scaleTo(kBumpSeconds, kBumpScale)), scaleTo(kBumpSeconds, 1)));
 }
 
 void UserSlotNode::setMoney(double money) {
@@ -127,8 +128,9 @@ void UserSlotNode::stepProgressTowards(Progress target) {
     if (progress_.level < target.level && progress_.bar >= kFullBar) {
         setProgress({progress_.level + 1, 0});
         if (textLevel_) {
+            constexpr float kBumpSeconds = 0.2f;
             textLevel_->stopAllActions();
-            textLevel_->run(sequence(scaleTo(0.2f, kBumpScale), scaleTo(0.2f, 1)));
+            textLevel_->run(sequence(scaleTo(kBumpSeconds, kBumpScale), scaleTo(kBumpSeconds, 1)));
         }
     }
     if (progress_.level > target.level || (progress_.level == target.level && progress_.bar + kBarStep > target.bar)) {
@@ -164,20 +166,23 @@ void UserSlotNode::setDone(bool done) {
     if (!done) return;
 
     dotsBox_->find("Bubble")->setVisible(false);
+    constexpr float kMarkStartScale = 0.3f;
+    constexpr float kMarkSeconds = 0.1f;
     Node* mark = dotsBox_->find("ImageDone");
     mark->setVisible(true);
-    mark->setScale(0.3f);
-    mark->run(easeBackOut(scaleTo(0.1f, 1)));
+    mark->setScale(kMarkStartScale);
+    mark->run(easeBackOut(scaleTo(kMarkSeconds, 1)));
     flashAvatar();
 }
 
 void UserSlotNode::flashAvatar() {
+    constexpr float kFlashDelay = 0.1f;
     ImageView* flash = avatarBox_->addChild(create<ImageView>("ui/ImagesCommon/white_circle.png"), -1);
     flash->setName("blink");
     flash->setContentSize(avatarBox_->getContentSize());
     flash->setPosition(avatar_->getPosition());
     flash->setVisible(false);
-    flash->run(sequence(delay(0.1f), show(), delay(kFlashSeconds), removeSelf()));
+    flash->run(sequence(delay(kFlashDelay), show(), delay(kFlashSeconds), removeSelf()));
 }
 
 void UserSlotNode::showResult(int units, double money) {
@@ -204,13 +209,15 @@ void UserSlotNode::setRank1(bool on) {
 }
 
 void UserSlotNode::stepAside(Vec2 offset) {
+    constexpr float kAsideSeconds = 0.2f;
     stopAction(kMoveTag);
-    run(moveTo(0.2f, home_ + offset), kMoveTag);
+    run(moveTo(kAsideSeconds, home_ + offset), kMoveTag);
 }
 
 void UserSlotNode::backToOriginalPosition() {
+    constexpr float kBackSeconds = 0.1f;
     stopAction(kMoveTag);
-    run(moveTo(0.1f, home_), kMoveTag);
+    run(moveTo(kBackSeconds, home_), kMoveTag);
 }
 
 Vec2 UserSlotNode::getPositionTextMoneyOnScreen() const {
