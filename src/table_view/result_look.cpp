@@ -15,8 +15,13 @@ RefPtr<Text> createBonusLabel(float rate) {
 }
 
 Action sinkIntoSeat(float scale) {
-    return sequence(rotateTo(0.1f, 5), rotateTo(0.15f, -5), rotateTo(0.1f, 0), easeQuinticOut(scaleTo(0.4f, scale)),
-                    easeQuinticOut(scaleTo(0.4f, 0)), hide());
+    constexpr float kTiltDegrees = 5;
+    constexpr float kTiltSeconds = 0.1f;
+    constexpr float kCrossTiltSeconds = 0.15f;
+    constexpr float kSwellSeconds = 0.4f;
+    return sequence(rotateTo(kTiltSeconds, kTiltDegrees), rotateTo(kCrossTiltSeconds, -kTiltDegrees),
+                    rotateTo(kTiltSeconds, 0), easeQuinticOut(scaleTo(kSwellSeconds, scale)),
+                    easeQuinticOut(scaleTo(kSwellSeconds, 0)), hide());
 }
 
 }  // namespace tresk::ResultLook
