@@ -45,10 +45,14 @@ void selectSoundBackground(bool on) {
     SoundManager::getInstance().playBackgroundMusicAuto();
 }
 
+/// The box gives a little under the tap and springs back.
 void animateChoice(Node& box) {
+    constexpr float kGiveSeconds = 0.1f;
+    constexpr float kGiveScale = 0.95f;
+    constexpr float kBackSeconds = 0.05f;
     box.stopAllActions();
     box.setScale(1);
-    box.run(sequence(scaleBy(0.1f, 0.95f), scaleTo(0.05f, 1)));
+    box.run(sequence(scaleBy(kGiveSeconds, kGiveScale), scaleTo(kBackSeconds, 1)));
 }
 
 /// Shares the row's width evenly among those of its children that are visible.
@@ -150,13 +154,15 @@ void LobbySettingBoard::notifyChangeLanguage(Language language) {
 }
 
 void LobbySettingBoard::playChangeLanguageEffect() {
+    constexpr float kFlashInSeconds = 0.05f;
+    constexpr float kFlashOutSeconds = 0.1f;
     const Size screen = getContentSize();
     Layout* flash = addChild(create<Layout>(), kPopupZOrder);
     flash->setContentSize({screen.width + kFlashOverlap, screen.height + kFlashOverlap});
     flash->setPosition(screen.center());
     flash->setBackgroundColor(kBlack);
     flash->setOpacity(0);
-    flash->run(sequence(fadeIn(0.05f), fadeOut(0.1f), removeSelf()));
+    flash->run(sequence(fadeIn(kFlashInSeconds), fadeOut(kFlashOutSeconds), removeSelf()));
 }
 
 void LobbySettingBoard::askToExit() {

@@ -67,33 +67,51 @@ void LotteryShow::wrapPrize(double prize) {
     plate->setContentSize({2 * amount->getContentSize().width, plate->getContentSize().height});
 }
 
+/// The box falls into place, and squashes once it has landed.
 void LotteryShow::dropBox() {
+    constexpr float kSquashDelay = 0.5f;
+    constexpr float kSquashSeconds = 0.1f;
+    constexpr float kSettleSeconds = 0.05f;
     box_->setPicture("ui/ImagesCommon/gift_box.png");
     box_->setOpacity(0);
     box_->setPosition({boxPlace_.x, boxPlace_.y * kDropHeight});
     box_->run(spawn(fadeIn(kLadderFadeOutSeconds), easeBounceOut(moveTo(kDropSeconds, boxPlace_))));
-    box_->run(sequence(delay(0.5f), stretch(0.1f), flatten(0.1f), scaleTo(0.05f, 1), call([this] { awaitOpening(); })));
+    box_->run(sequence(delay(kSquashDelay), stretch(kSquashSeconds), flatten(kSquashSeconds),
+                       scaleTo(kSettleSeconds, 1), call([this] { awaitOpening(); })));
 }
 
 void LotteryShow::awaitOpening() {
+    constexpr float kButtonFadeSeconds = 0.1f;
     openButton_->setVisible(true);
     openButton_->setOpacity(0);
     openButton_->setEnabled(false);
-    openButton_->run(sequence(fadeIn(0.1f), call([this] { openButton_->setEnabled(true); })));
+    openButton_->run(sequence(fadeIn(kButtonFadeSeconds), call([this] { openButton_->setEnabled(true); })));
     box_->run(wobble(kWaitingSquashSeconds), kWobbleTag);
 }
 
+/// The box shakes, bursts open wide and flat, and settles.
 void LotteryShow::playLotteryOpenAnimation() {
+    constexpr int kShakes = 3;
+    constexpr float kShakeFlattenSeconds = 0.25f;
+    constexpr float kShakeStretchSeconds = 0.15f;
+    constexpr float kBurstSeconds = 0.5f;
+    constexpr float kSnapSeconds = 0.1f;
+    constexpr float kWide = 2.25f;
+    constexpr float kNarrow = 0.5f;
+    constexpr float kSettleSeconds = 0.1f;
     openButton_->setVisible(false);
     box_->stopAction(kWobbleTag);
-    const Action shake = repeat(sequence(flatten(0.25f), stretch(0.15f)), 3);
-    const Action burst = sequence(scaleTo(0.5f, 2.25f, 0.5f), scaleTo(0.1f, 0.5f, 2.25f));
-    const Action settle = sequence(flatten(0.1f), stretch(0.1f), scaleTo(0.1f, 1));
+    const Action shake = repeat(sequence(flatten(kShakeFlattenSeconds), stretch(kShakeStretchSeconds)), kShakes);
+    const Action burst = sequence(scaleTo(kBurstSeconds, kWide, kNarrow), scaleTo(kSnapSeconds, kNarrow, kWide));
+    const Action settle = sequence(flatten(kSettleSeconds), stretch(kSettleSeconds), scaleTo(kSettleSeconds, 1));
     box_->run(sequence(shake, burst, call([this] { revealPrize(); }), settle));
     stage_->run(sequence(delay(kOpeningSeconds), fadeOut(kStageFadeSeconds), call([this] { finish(); })));
 }
 
 void LotteryShow::revealPrize() {
+    constexpr float kAmountStartScale = 2;
+    constexpr float kAmountSettleSeconds = 0.2f;
+    constexpr float kAmountFadeSeconds = 0.1f;
     box_->setPicture("ui/ImagesCommon/gift_box_open.png");
     prize_->setPosition(boxPlace_);
     prize_->setScale(0);
@@ -101,8 +119,9 @@ void LotteryShow::revealPrize() {
     prize_->run(spawn(fadeIn(kPrizeFlightSeconds), easeSineIn(moveTo(kPrizeFlightSeconds, prizePlace_)),
                       easeSineIn(scaleTo(kPrizeFlightSeconds, 1))));
     Node* amount = prize_->find("LabelValue");
-    amount->setScale(2);
-    amount->run(sequence(delay(kPrizeFlightSeconds), spawn(easeBackOut(scaleTo(0.2f, 1)), fadeIn(0.1f))));
+    amount->setScale(kAmountStartScale);
+    amount->run(sequence(delay(kPrizeFlightSeconds),
+                         spawn(easeBackOut(scaleTo(kAmountSettleSeconds, 1)), fadeIn(kAmountFadeSeconds))));
     playSound(SoundEvent::GiftBoxOpen);
 }
 

@@ -29,22 +29,38 @@ constexpr Vec2 kLeavingRise{0, 80};
 
 /// Lights the star in its turn, holds it, and puts it out.
 Action hint(int starIndex) {
+    constexpr float kFlashSeconds = 0.16f;
+    constexpr float kFadeInSeconds = 0.05f;
+    constexpr float kFillSeconds = 0.2f;
+    constexpr float kFlareSeconds = 0.22f;
+    constexpr float kOutSeconds = 0.1f;
     const float wait = kHintStart + static_cast<float>(starIndex) * kHintStep;
-    return sequence(delay(wait), spawn(scaleTo(0.16f, kFillFlashScale), fadeIn(0.05f)), scaleTo(0.2f, kFillScale),
-                    delay(kHintWaits - wait), scaleTo(0.22f, kFillFlashScale),
-                    spawn(fadeOut(0.1f), scaleTo(0.1f, kFillScale)));
+    return sequence(delay(wait), spawn(scaleTo(kFlashSeconds, kFillFlashScale), fadeIn(kFadeInSeconds)),
+                    scaleTo(kFillSeconds, kFillScale), delay(kHintWaits - wait),
+                    scaleTo(kFlareSeconds, kFillFlashScale),
+                    spawn(fadeOut(kOutSeconds), scaleTo(kOutSeconds, kFillScale)));
 }
 
 Action pulse() {
-    return sequence(easeCubicOut(scaleTo(0.1f, 1.2f)), easeCubicOut(scaleTo(0.1f, 1)));
+    constexpr float kPulseSeconds = 0.1f;
+    constexpr float kPulseScale = 1.2f;
+    return sequence(easeCubicOut(scaleTo(kPulseSeconds, kPulseScale)), easeCubicOut(scaleTo(kPulseSeconds, 1)));
 }
 
 Action nudge() {
-    return sequence(scaleTo(0.2f, 1.3f), easeBackOut(scaleTo(0.1f, 1)));
+    constexpr float kNudgeSeconds = 0.2f;
+    constexpr float kNudgeScale = 1.3f;
+    constexpr float kBackSeconds = 0.1f;
+    return sequence(scaleTo(kNudgeSeconds, kNudgeScale), easeBackOut(scaleTo(kBackSeconds, 1)));
 }
 
+/// The content rises away and fades at the end of its way.
 Action leave(Vec2 center) {
-    return spawn(easeBackIn(moveTo(0.4f, center + kLeavingRise)), sequence(delay(0.3f), fadeOut(0.1f)));
+    constexpr float kLeavingSeconds = 0.4f;
+    constexpr float kFadeDelay = 0.3f;
+    constexpr float kFadeSeconds = 0.1f;
+    return spawn(easeBackIn(moveTo(kLeavingSeconds, center + kLeavingRise)),
+                 sequence(delay(kFadeDelay), fadeOut(kFadeSeconds)));
 }
 
 }  // namespace

@@ -24,9 +24,13 @@ constexpr float kMarkerSeconds = 0.1f;
 constexpr int kPopTag = 11;
 
 void pop(Node& point) {
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kPopScale = 1.1f;
+    // A point passed to and fro pops again only after this rest.
+    constexpr float kRestSeconds = 0.2f;
     if (point.hasAction(kPopTag)) return;
     point.setScale(1);
-    point.run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), delay(0.2f)), kPopTag);
+    point.run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1), delay(kRestSeconds)), kPopTag);
 }
 
 /// The first bracket beyond the gold that has another top bet, or end().

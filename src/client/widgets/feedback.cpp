@@ -12,12 +12,15 @@ constexpr float kTurnSeconds = 20;
 }  // namespace
 
 void showNoticeBadge(Node& owner, bool on, int bounces) {
+    constexpr float kBounceSeconds = 1;
+    constexpr float kDropSeconds = 0.1f;
     Node* badge = owner.find("ImageNotify");
     badge->stopAllActions();
     badge->setVisible(on);
     if (!on) return;
-    const Action bounce = sequence(easeElasticOut(scaleTo(1, kBadgeScale)), scaleTo(0.1f, kBadgeScale / 2));
-    badge->run(sequence(repeat(bounce, bounces), scaleTo(0.1f, kBadgeScale)));
+    const Action bounce =
+        sequence(easeElasticOut(scaleTo(kBounceSeconds, kBadgeScale)), scaleTo(kDropSeconds, kBadgeScale / 2));
+    badge->run(sequence(repeat(bounce, bounces), scaleTo(kDropSeconds, kBadgeScale)));
 }
 
 void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap) {
@@ -29,8 +32,10 @@ void animatePress(Node& panel, TouchPhase phase, std::function<void()> afterTap)
 }
 
 Action wobble(float seconds, Vec2 scale) {
-    return repeatForever(
-        sequence(scaleTo(seconds, scale.x * 1.1f, scale.y * 0.9f), scaleTo(seconds, scale.x * 0.9f, scale.y * 1.1f)));
+    constexpr float kLonger = 1.1f;
+    constexpr float kShorter = 0.9f;
+    return repeatForever(sequence(scaleTo(seconds, scale.x * kLonger, scale.y * kShorter),
+                                  scaleTo(seconds, scale.x * kShorter, scale.y * kLonger)));
 }
 
 Action turnSlowly() {

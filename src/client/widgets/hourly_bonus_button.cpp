@@ -23,6 +23,7 @@ constexpr float kSlidePause = 0.2f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlideOvershoot = 100;
 constexpr float kSecondsAway = 2;
+constexpr float kTickSeconds = 1;
 
 }  // namespace
 
@@ -74,7 +75,7 @@ void HourlyBonusButton::setHourlyBonusButtonState(State state) {
                      kPopTag);
     } else if (shown) {
         const auto tick = [this] { secondsLeft() >= 0 ? showSecondsLeft() : setHourlyBonusButtonState(State::Ready); };
-        button_->run(repeatForever(sequence(delay(1), call(tick))), kCountDownTag);
+        button_->run(repeatForever(sequence(delay(kTickSeconds), call(tick))), kCountDownTag);
     }
 }
 
