@@ -5,8 +5,8 @@
 #include "client/download_manager.h"
 #include "engine/render/image.h"
 #include "engine/storage/files.h"
-#include "tests/support/loopback_server.h"
 #include "tests/support/screen_test.h"
+#include "tools/drive/loopback_server.h"
 
 namespace tresk {
 namespace {

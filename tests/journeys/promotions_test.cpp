@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "popups/news_popup.h"
 #include "tests/support/journey.h"
-#include "tests/support/loopback_server.h"
+#include "tools/drive/loopback_server.h"
 
 namespace tresk {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "tests/support/engine_test.h"
-#include "tests/support/loopback_server.h"
+#include "tools/drive/loopback_server.h"
 
 namespace engine {
 namespace {

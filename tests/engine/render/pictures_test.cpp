@@ -11,7 +11,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/loopback_server.h"
+#include "tools/drive/loopback_server.h"
 
 namespace engine {
 namespace {

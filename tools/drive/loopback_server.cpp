@@ -1,4 +1,4 @@
-#include "tests/support/loopback_server.h"
+#include "tools/drive/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// An HTTP server on 127.0.0.1 for the length of a test. A path that it was not told about gets a 404.
+/// An HTTP server on 127.0.0.1 for the length of a test or a benchmark. A path that it was not told about gets a 404.
 class LoopbackServer {
 public:
     LoopbackServer();
