@@ -9,6 +9,10 @@
 namespace tresk {
 namespace {
 
+/// A picture from elsewhere with a longer side is refused before it is decoded: a few hundred kilobytes can declare
+/// 8192 x 8192 pixels, which take hundreds of megabytes once decoded.
+constexpr int kLongestSide = 2048;
+
 std::string escapeSpaces(std::string_view url) {
     std::string escaped;
     for (const char& c : url) escaped += c == ' ' ? "%20" : std::string_view(&c, 1);
@@ -26,7 +30,7 @@ std::filesystem::path fileOf(const std::string& key) {
 }
 
 std::optional<Image> decode(const std::optional<std::string>& bytes) {
-    return bytes ? Image::decode(*bytes) : std::nullopt;
+    return bytes ? Image::decode(*bytes, kLongestSide) : std::nullopt;
 }
 
 Texture* findCached(const std::string& key) {
@@ -63,20 +67,21 @@ void DownloadManager::requestImageUrl(const std::string& url, const DownloadImag
     const auto [entry, isFirst] = waitingList_.try_emplace(url);
     entry->second.push_back(handler);
     if (!isFirst) return;
-    http().get(url, [url](const std::optional<std::string>& body) {
-        if (DownloadManager* manager = findInstance()) manager->onImageDownloadCompleted(url, body);
+    http().get(url, [url](std::optional<std::string> body) {
+        if (DownloadManager* manager = findInstance()) manager->onImageDownloadCompleted(url, std::move(body));
     });
 }
 
-void DownloadManager::onImageDownloadCompleted(const std::string& url, const std::optional<std::string>& body) {
-    Texture* texture = nullptr;
-    if (const std::optional<Image> image = decode(body)) {
-        const std::string key = keyOf(url);
-        // A picture that cannot be saved is still shown; the next run fetches it again.
-        image->savePng(fileOf(key));
-        texture = textures().add(key, *image);
-    }
-    finishRequestImageUrl(url, texture);
+/// The picture is decoded and saved in the background, and its texture made on the engine thread. Meanwhile the URL
+/// stays in the waiting list, so that later requests for it still wait for this one.
+void DownloadManager::onImageDownloadCompleted(const std::string& url, std::optional<std::string> body) {
+    if (!body) return finishRequestImageUrl(url, nullptr);
+    const std::string key = keyOf(url);
+    // A picture that cannot be saved is still shown; the next run fetches it again.
+    auto save = [file = fileOf(key)](const Image& image) { image.savePng(file); };
+    textures().decodeAsync(key, std::move(*body), kLongestSide, std::move(save), [url](Texture* texture) {
+        if (DownloadManager* manager = findInstance()) manager->finishRequestImageUrl(url, texture);
+    });
 }
 
 void DownloadManager::finishRequestImageUrl(const std::string& url, Texture* texture) {

@@ -11,7 +11,8 @@
 namespace tresk {
 
 /// Puts pictures from the web onto sprites. It tries the texture cache, then its folder of saved pictures, and only
-/// then the network, where one request serves every sprite that waits for the address.
+/// then the network, where one request serves every sprite that waits for the address. A picture longer than 2048
+/// pixels on a side counts as damaged, saved or fetched: it is refused from its headers, before it is decoded.
 class DownloadManager : public Singleton<DownloadManager> {
 public:
     /// Shows the placeholder frame, if there is one, until the picture arrives, and keeps it if none does; either is
@@ -30,7 +31,7 @@ private:
     };
 
     void requestImageUrl(const std::string& url, const DownloadImageHandler& handler);
-    void onImageDownloadCompleted(const std::string& url, const std::optional<std::string>& body);
+    void onImageDownloadCompleted(const std::string& url, std::optional<std::string> body);
     void finishRequestImageUrl(const std::string& url, Texture* texture);
 
     std::map<std::string, std::vector<DownloadImageHandler>> waitingList_;

@@ -47,7 +47,7 @@ void EngineTest::restartEngine() {
         .dataDir = dataDir.path(),
         .frameSize = {1280, 720},
         .seed = 1,
-        .loadOnThread = false,
+        .loadOnThread = loadOnThread,
     });
     files().addSearchPath("data");
     director_->setDesignResolution({960, 640});

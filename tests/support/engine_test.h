@@ -54,6 +54,8 @@ protected:
 
     /// Seconds since the epoch; frames move it too.
     double now = 1'800'000'000;
+    /// Whether pictures are decoded on threads of their own, as in the game, from the next restart.
+    bool loadOnThread = false;
     TempDir dataDir;
     KeyValueStore savedState;
     FakeJava javaSide;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/platform/sdl_handle.h"
@@ -10,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kLongestSide = 8192;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
@@ -21,13 +21,14 @@ std::size_t readBigEndian(std::string_view bytes, std::size_t at, std::size_t le
     return value;
 }
 
-std::optional<Image> ofSize(std::size_t width, std::size_t height) {
-    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return std::nullopt;
+std::optional<Image> ofSize(std::size_t width, std::size_t height, int longestSide) {
+    const auto longest = static_cast<std::size_t>(std::clamp(longestSide, 0, Image::kLongestSide));
+    if (width == 0 || height == 0 || width > longest || height > longest) return std::nullopt;
     return Image{static_cast<int>(width), static_cast<int>(height)};
 }
 
 /// A chunk is a length, a type, the data and a checksum. The first holds the size, and IEND is the last.
-std::optional<Image> measurePng(std::string_view bytes) {
+std::optional<Image> measurePng(std::string_view bytes, int longestSide) {
     constexpr std::size_t kChunkOverhead = 12;
     std::optional<Image> image;
     for (std::size_t at = kPngSignature.size(); at + kChunkOverhead <= bytes.size();
@@ -35,14 +36,14 @@ std::optional<Image> measurePng(std::string_view bytes) {
         const std::string_view type = bytes.substr(at + 4, 4);
         if (type == "IEND") return image;
         if (at == kPngSignature.size() && type == "IHDR") {
-            image = ofSize(readBigEndian(bytes, at + 8, 4), readBigEndian(bytes, at + 12, 4));
+            image = ofSize(readBigEndian(bytes, at + 8, 4), readBigEndian(bytes, at + 12, 4), longestSide);
         }
     }
     return std::nullopt;
 }
 
 /// A segment is a marker and a length that counts itself. The frame header, in one of three codings, holds the size.
-std::optional<Image> measureJpeg(std::string_view bytes) {
+std::optional<Image> measureJpeg(std::string_view bytes, int longestSide) {
     constexpr std::size_t kFirstFrameMarker = 0xffc0;
     constexpr std::size_t kLastFrameMarker = 0xffc2;
     constexpr std::size_t kFrameHeaderLength = 9;
@@ -51,7 +52,7 @@ std::optional<Image> measureJpeg(std::string_view bytes) {
         const std::size_t marker = readBigEndian(bytes, at, 2);
         if (marker < kFirstFrameMarker || marker > kLastFrameMarker) continue;
         if (bytes.find(kJpegEnd, at) == std::string_view::npos) break;
-        return ofSize(readBigEndian(bytes, at + 7, 2), readBigEndian(bytes, at + 5, 2));
+        return ofSize(readBigEndian(bytes, at + 7, 2), readBigEndian(bytes, at + 5, 2), longestSide);
     }
     return std::nullopt;
 }
@@ -63,14 +64,14 @@ void loadCodecs() {
 
 }  // namespace
 
-std::optional<Image> Image::measure(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return measurePng(bytes);
-    if (bytes.starts_with(kJpegStart)) return measureJpeg(bytes);
+std::optional<Image> Image::measure(std::string_view bytes, int longestSide) {
+    if (bytes.starts_with(kPngSignature)) return measurePng(bytes, longestSide);
+    if (bytes.starts_with(kJpegStart)) return measureJpeg(bytes, longestSide);
     return std::nullopt;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
-    std::optional<Image> image = measure(bytes);
+std::optional<Image> Image::decode(std::string_view bytes, int longestSide) {
+    std::optional<Image> image = measure(bytes, longestSide);
     if (!image || bytes.size() > INT_MAX) return std::nullopt;
     loadCodecs();
     const SdlSurface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));

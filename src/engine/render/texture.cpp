@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <future>
 #include <map>
 
@@ -37,14 +38,28 @@ struct TextureCache::State {
     bool loadOnThread;
     std::map<std::string, RefPtr<Texture>> textures;
     PendingCalls<std::optional<Image>> calls;
+    /// Tells the decoders that have not begun that nobody will take their pictures.
+    std::atomic<bool> closing = false;
     /// Each decoder waits for the one before it, and destroying the last waits for them all.
     std::future<void> lastDecoder;
+
+    /// Runs `decode` in the background, after the decoders before it, or else at once.
+    void startDecoder(std::function<void()> decode) {
+        if (!loadOnThread) return decode();
+        lastDecoder = std::async(std::launch::async,
+                                 [this, decode = std::move(decode), before = std::move(lastDecoder)]() mutable {
+                                     if (before.valid()) before.get();
+                                     if (!closing) decode();
+                                 });
+    }
 };
 
 TextureCache::TextureCache(Renderer& renderer, bool loadOnThread)
-    : state_(std::make_unique<State>(State{renderer, loadOnThread})) {}
+    : state_(std::make_unique<State>(renderer, loadOnThread)) {}
 
-TextureCache::~TextureCache() = default;
+TextureCache::~TextureCache() {
+    state_->closing = true;
+}
 
 Texture* TextureCache::find(const std::string& key) const {
     const auto found = state_->textures.find(key);
@@ -72,12 +87,23 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     const auto file = files().locate(path);
     if (!state_->loadOnThread || !file || find(path)) return report(std::nullopt);
 
-    auto decode = [report, file, withPixels = state_->needsPixels(),
-                   before = std::move(state_->lastDecoder)]() mutable {
-        if (before.valid()) before.get();
-        report(readPicture(*file, withPixels));
-    };
-    state_->lastDecoder = std::async(std::launch::async, std::move(decode));
+    state_->startDecoder(
+        [report, file, withPixels = state_->needsPixels()] { report(readPicture(*file, withPixels)); });
+}
+
+void TextureCache::decodeAsync(std::string key, std::string bytes, int longestSide,
+                               std::function<void(const Image&)> keep, std::function<void(Texture*)> done) {
+    auto report =
+        state_->calls.add([this, key = std::move(key), done = std::move(done)](const std::optional<Image>& image) {
+            Texture* texture = image ? add(key, *image) : nullptr;
+            if (done) done(texture);
+        });
+    // The last decoder is kept until the next one starts, and its bytes need not be.
+    state_->startDecoder([report, bytes = std::move(bytes), longestSide, keep = std::move(keep)]() mutable {
+        std::optional<Image> image = Image::decode(std::exchange(bytes, {}), longestSide);
+        if (image && keep) keep(*image);
+        report(std::move(image));
+    });
 }
 
 Texture* TextureCache::add(const std::string& key, const Image& image) {

@@ -44,6 +44,11 @@ public:
     Texture* load(const std::string& path);
     /// Decodes in the background and calls back on the engine thread, never before the next frame; null on failure.
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
+    /// Decodes a picture from elsewhere in the background, refusing a side longer than `longestSide`, and adds it under
+    /// `key` on the engine thread, never before the next frame; null on failure. `keep`, when given, has the pixels
+    /// first, in the background too, so that they can be saved there.
+    void decodeAsync(std::string key, std::string bytes, int longestSide, std::function<void(const Image&)> keep,
+                     std::function<void(Texture*)> done);
     Texture* add(const std::string& key, const Image& image);
     void remove(const std::string& key);
 

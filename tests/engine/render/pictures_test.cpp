@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <thread>
 
 #include "engine/platform/diagnostics.h"
 #include "engine/render/image.h"
@@ -65,6 +66,11 @@ TEST_F(Pictures, CutOffOrAbsurdPicturesAreRefusedWhetherMeasuredOrDecoded) {
             EXPECT_FALSE(Image::measure(whole.substr(0, length))) << name << length;
             EXPECT_FALSE(Image::decode(whole.substr(0, length))) << name << length;
         }
+        const Image size = *Image::measure(whole);
+        const int longest = std::max(size.width, size.height);
+        EXPECT_TRUE(Image::decode(whole, longest)) << name;
+        EXPECT_FALSE(Image::measure(whole, longest - 1)) << name;
+        EXPECT_FALSE(Image::decode(whole, longest - 1)) << name;
     }
     constexpr std::size_t kWidthAt = 16;
     EXPECT_FALSE(Image::measure(files().read("art/noise.png")->replace(kWidthAt, 2, "\x7f\xff")));
@@ -102,26 +108,45 @@ TEST_F(Pictures, ADamagedSheetIsNamedAndAddsNothing) {
     }
 }
 
-TEST_F(Pictures, BackgroundLoadsAnswerLaterAndNeverAfterTheCacheHasGone) {
+TEST_F(Pictures, BackgroundLoadsAndDecodesAnswerLaterAndNeverAfterTheCacheHasGone) {
     put("cut.png", "\x89PNG");
+    const std::string bytes = *files().read("art/noise.png");
     NullRenderer renderer;
     for (const bool onThread : {false, true}) {
         std::map<std::string, Texture*> answers;
+        std::vector<std::thread::id> keptOn;
         {
             TextureCache cache(renderer, onThread);
             const auto load = [&](const std::string& path) {
                 cache.loadAsync(path, [&answers, path](Texture* texture) { answers[path] = texture; });
             };
+            const auto decode = [&](const std::string& key, int longestSide, bool keeps = true) {
+                const auto keep = [this, &keptOn](const Image& image) {
+                    keptOn.push_back(std::this_thread::get_id());
+                    EXPECT_EQ(image.pixels, noise.pixels);
+                };
+                cache.decodeAsync(key, bytes, longestSide, keeps ? keep : std::function<void(const Image&)>(),
+                                  [&answers, key](Texture* texture) { answers[key] = texture; });
+            };
             load("art/noise.png");
             load("cut.png");
+            decode("noise", 64);
+            decode("too long", 63);
             EXPECT_TRUE(answers.empty());
-            ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }));
+            ASSERT_TRUE(stepUntil([&] { return answers.size() == 4; }));
             EXPECT_EQ(answers["art/noise.png"]->getPixelSize(), (Size{64, 32}));
             EXPECT_EQ(answers["cut.png"], nullptr);
+            EXPECT_EQ(answers["noise"], cache.find("noise"));
+            EXPECT_EQ(answers["noise"]->getPixelSize(), (Size{64, 32}));
+            EXPECT_EQ(answers["too long"], nullptr);
+            EXPECT_FALSE(cache.find("too long"));
+            ASSERT_EQ(keptOn.size(), 1);
+            EXPECT_EQ(keptOn.front() != std::this_thread::get_id(), onThread);
             load("icon.png");
+            decode("late", 64, false);
         }
         frames(2);
-        EXPECT_EQ(answers.size(), 2);
+        EXPECT_EQ(answers.size(), 4);
         expectOneReportOf("cut.png");
     }
 }
