@@ -40,17 +40,18 @@ struct TextureCache::State {
     PendingCalls<std::optional<Image>> calls;
     /// Tells the decoders that have not begun that nobody will take their pictures.
     std::atomic<bool> closing = false;
-    /// Each decoder waits for the one before it, and destroying the last waits for them all.
+    /// Files and pictures from elsewhere decode in two lines, so that the game's own never wait for downloads to be
+    /// saved. In a line each decoder waits for the one before it, and destroying the last waits for them all.
+    std::future<void> lastLoader;
     std::future<void> lastDecoder;
 
-    /// Runs `decode` in the background, after the decoders before it, or else at once.
-    void startDecoder(std::function<void()> decode) {
+    /// Runs `decode` in the background, after the decoders before it in the line, or else at once.
+    void startDecoder(std::future<void>& line, std::function<void()> decode) {
         if (!loadOnThread) return decode();
-        lastDecoder = std::async(std::launch::async,
-                                 [this, decode = std::move(decode), before = std::move(lastDecoder)]() mutable {
-                                     if (before.valid()) before.get();
-                                     if (!closing) decode();
-                                 });
+        line = std::async(std::launch::async, [this, decode = std::move(decode), before = std::move(line)]() mutable {
+            if (before.valid()) before.get();
+            if (!closing) decode();
+        });
     }
 };
 
@@ -87,8 +88,9 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     const auto file = files().locate(path);
     if (!state_->loadOnThread || !file || find(path)) return report(std::nullopt);
 
-    state_->startDecoder(
-        [report, file, withPixels = state_->needsPixels()] { report(readPicture(*file, withPixels)); });
+    state_->startDecoder(state_->lastLoader, [report, file, withPixels = state_->needsPixels()] {
+        report(readPicture(*file, withPixels));
+    });
 }
 
 void TextureCache::decodeAsync(std::string key, std::string bytes, int longestSide,
@@ -99,11 +101,12 @@ void TextureCache::decodeAsync(std::string key, std::string bytes, int longestSi
             if (done) done(texture);
         });
     // The last decoder is kept until the next one starts, and its bytes need not be.
-    state_->startDecoder([report, bytes = std::move(bytes), longestSide, keep = std::move(keep)]() mutable {
-        std::optional<Image> image = Image::decode(std::exchange(bytes, {}), longestSide);
-        if (image && keep) keep(*image);
-        report(std::move(image));
-    });
+    state_->startDecoder(state_->lastDecoder,
+                         [report, bytes = std::move(bytes), longestSide, keep = std::move(keep)]() mutable {
+                             std::optional<Image> image = Image::decode(std::exchange(bytes, {}), longestSide);
+                             if (image && keep) keep(*image);
+                             report(std::move(image));
+                         });
 }
 
 Texture* TextureCache::add(const std::string& key, const Image& image) {
