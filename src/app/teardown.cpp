@@ -8,19 +8,13 @@
 #include "client/sound_manager.h"
 #include "client/user_data.h"
 #include "core/event_bus.h"
-#include "core/globals.h"
 #include "core/message_handler.h"
+#include "core/run_state.h"
 #include "core/text_manager.h"
 #include "core/transport.h"
-#include "lobby/lobby_scene.h"
-#include "lobby/lobby_table_new.h"
-#include "popups/game_center_popup.h"
-#include "rules/svr_bot_helper.h"
 #include "server/match/tresk_game_match_manager.h"
 #include "server/server_offline.h"
 #include "table_scene/cheat_card_layer.h"
-#include "table_scene/tresk_scene.h"
-#include "table_view/card_result_node.h"
 #include "table_view/card_store.h"
 #include "table_view/slot_manager.h"
 
@@ -44,13 +38,7 @@ void Instance::destroyInstance() {
     NativeCallBack::destroyInstance();
     AdsManager::destroyInstance();
 
-    SvrBotHelper::reset();
-    GPTRCardResultNode::setSpeedRate(GPTRCardResultNode::kNormalSpeedRate);
-    LobbyTableNew::setListTable({});
-    GameCenterPopup::clearItemsData();
-    LobbyScene::_backFromGameScene = false;
-    GPTreskScene::_forceContinue = false;
-    resetGlobals();
+    RunState::resetAll();
 }
 
 }  // namespace tresk

@@ -35,7 +35,6 @@ extern int s_loseNumber;
 /// The JSON list of local notifications to schedule when the app goes to the background.
 extern std::string s_localNotficationData;
 
-/// Gives each of them the value that it has when the program loads.
-void resetGlobals();
+// At the application's teardown each of them gets back the value that it has when the program loads.
 
 }  // namespace tresk

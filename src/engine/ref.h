@@ -80,6 +80,8 @@ public:
     T* get() const { return life_.expired() ? nullptr : object_; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
+    /// Two that watch the same object, or two whose objects are gone.
+    bool operator==(const WeakPtr& other) const { return get() == other.get(); }
 
 private:
     T* object_ = nullptr;

@@ -11,6 +11,7 @@
 #include "core/event_bus.h"
 #include "core/message_sender.h"
 #include "core/money.h"
+#include "core/run_state.h"
 #include "core/text_manager.h"
 #include "engine/ui/text.h"
 
@@ -40,6 +41,7 @@ const std::map<CityType, TextId> kTitles = {
 };
 
 std::vector<WeakPtr<LobbyPlace>> s_listPlace;
+TRESK_RUN_STATE(RunState::Scope::Game, s_listPlace);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/message_handler.h"
 #include "core/message_sender.h"
+#include "core/run_state.h"
 #include "core/text_manager.h"
 #include "engine/render/texture.h"
 #include "engine/storage/key_value_store.h"
@@ -70,6 +71,9 @@ void prepareAds() {
 }
 
 }  // namespace
+
+bool LobbyScene::_backFromGameScene = false;
+TRESK_RUN_STATE(RunState::Scope::Game, LobbyScene::_backFromGameScene);
 
 RefPtr<Scene> LobbyScene::createScene() {
     return sceneHolding(create<LobbyScene>());

@@ -24,7 +24,7 @@ struct GameCenterData;
 class LobbyScene : public InterfaceScene, public MailboxHost {
 public:
     /// The player has left a table at least once in this run.
-    static inline bool _backFromGameScene = false;
+    static bool _backFromGameScene;
 
     static RefPtr<Scene> createScene();
     /// Does ahead of time what would stall the first lobby. The texts must be loaded.

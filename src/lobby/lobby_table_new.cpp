@@ -10,6 +10,7 @@
 #include "client/yes_no_confirm_popup.h"
 #include "core/message_sender.h"
 #include "core/money.h"
+#include "core/run_state.h"
 #include "core/text_manager.h"
 #include "engine/ui/text.h"
 #include "lobby/lobby_scene.h"
@@ -21,6 +22,9 @@ constexpr Color kLockedTint{170, 170, 170};
 constexpr float kQuestionExtraWidth = 40;
 
 }  // namespace
+
+LobbyTableNew::List LobbyTableNew::_listTable =
+    RunState::keptFrom("LobbyTableNew::_listTable", _listTable, {}, RunState::Scope::Game);
 
 void LobbyTableNew::setListTable(List rows) {
     _listTable = std::move(rows);

@@ -49,7 +49,7 @@ private:
     bool isAffordable() const;
     void offer();
 
-    static inline List _listTable;
+    static List _listTable;
 
     WeakPtr<LobbyScene> lobby_;
     RefPtr<Node> layout_;

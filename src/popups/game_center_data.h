@@ -35,6 +35,8 @@ struct GameCenterData {
     int hl = 0;
     std::string storeLink;
     Status status = Status::CanInstall;
+
+    bool operator==(const GameCenterData&) const = default;
 };
 
 }  // namespace tresk

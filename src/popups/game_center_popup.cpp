@@ -9,6 +9,7 @@
 #include "client/layout_helpers.h"
 #include "client/sound_manager.h"
 #include "client/user_data.h"
+#include "core/run_state.h"
 #include "core/text_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_loader.h"
@@ -35,6 +36,11 @@ RefPtr<Layout> makeRow(Size size) {
 }
 
 }  // namespace
+
+int GameCenterPopup::_versionGameCenter =
+    RunState::keptFrom("GameCenterPopup::_versionGameCenter", _versionGameCenter, 0, RunState::Scope::Game);
+std::vector<GameCenterData> GameCenterPopup::_listGameItemsData =
+    RunState::keptFrom("GameCenterPopup::_listGameItemsData", _listGameItemsData, {}, RunState::Scope::Game);
 
 bool GameCenterPopup::showOn(Node* parent) {
     if (!UserData::getInstance().isEnableGameCenterPopup()) {
@@ -66,11 +72,6 @@ GameCenterData GameCenterPopup::getGameCenterData(std::string_view packageId) {
 
 bool GameCenterPopup::isNew() {
     return UserData::getInstance().getGameCenterVersion() < _versionGameCenter;
-}
-
-void GameCenterPopup::clearItemsData() {
-    _versionGameCenter = 0;
-    _listGameItemsData.clear();
 }
 
 bool GameCenterPopup::init() {

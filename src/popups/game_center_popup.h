@@ -21,7 +21,6 @@ public:
     static GameCenterData getGameCenterData(std::string_view packageId);
     /// The player has not yet opened this version of the list.
     static bool isNew();
-    static void clearItemsData();
 
     bool init() override;
     void onEnter() override;
@@ -29,8 +28,8 @@ public:
 private:
     void loadItems();
 
-    static inline int _versionGameCenter = 0;
-    static inline std::vector<GameCenterData> _listGameItemsData;
+    static int _versionGameCenter;
+    static std::vector<GameCenterData> _listGameItemsData;
 
     std::vector<RefPtr<GameCenterItem>> items_;
 };

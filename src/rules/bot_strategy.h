@@ -30,6 +30,8 @@ public:
 
     constexpr bool empty() const { return empty_; }
 
+    friend constexpr bool operator==(const BotStrategy&, const BotStrategy&) = default;
+
 private:
     static constexpr bool isValid(CategoryTriple triple) {
         return isRowCategory(triple.bottom) && isRowCategory(triple.middle) && isRowCategory(triple.top);

@@ -5,6 +5,7 @@
 
 #include "core/json.h"
 #include "core/money.h"
+#include "core/run_state.h"
 #include "rules/shuffle.h"
 
 namespace tresk::SvrBotHelper {
@@ -23,10 +24,12 @@ constexpr int kMostBets = 500;
 constexpr int kFewestFees = 300;
 constexpr int kMostFees = 1000;
 
+// Loaded at first use.
 Texts listName;
 Texts listNickName;
 Texts listAvatar;
 BotStrategy mapBotStrategyData;
+TRESK_RUN_STATE(RunState::Scope::Game, listName, listNickName, listAvatar, mapBotStrategyData);
 
 /// A list that the data leaves empty is asked for again the next time.
 void loadBotDataJson() {
@@ -93,11 +96,6 @@ const BotStrategy& getBotStrategyData() {
                                     static_cast<float>(point));
     }
     return mapBotStrategyData;
-}
-
-void reset() {
-    listName = listNickName = listAvatar = {};
-    mapBotStrategyData = {};
 }
 
 }  // namespace tresk::SvrBotHelper

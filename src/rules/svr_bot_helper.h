@@ -17,7 +17,4 @@ SvrBotData changeBot(const GameMatchBundle& bundle, std::vector<std::string> ava
 
 const BotStrategy& getBotStrategyData();
 
-/// Forgets the data, for the teardown.
-void reset();
-
 }  // namespace tresk::SvrBotHelper

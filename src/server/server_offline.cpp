@@ -2,13 +2,12 @@
 
 #include "bridge/remote_config.h"
 #include "core/message_handler.h"
+#include "core/run_state.h"
 #include "engine/storage/key_value_store.h"
 #include "server/replies/replies.h"
 #include "server/services/bet_ranges.h"
 #include "server/services/svr_jackpot.h"
 #include "server/services/svr_level.h"
-#include "server/services/svr_log.h"
-#include "server/services/svr_mailbox.h"
 #include "server/services/svr_rating.h"
 #include "server/services/svr_shop.h"
 #include "server/services/svr_time_bonus.h"
@@ -16,6 +15,17 @@
 #include "server/services/svr_video_ads.h"
 
 namespace tresk {
+
+int ServerOffline::_consecutiveWin = 0;
+int ServerOffline::_consecutiveLose = 0;
+float ServerOffline::_winBetMultiple = 0;
+bool ServerOffline::_getBonusGold = false;
+int ServerOffline::_matchCountPerOneTimeEnterRoom = 0;
+int ServerOffline::_winJackpotRound = 0;
+TRESK_RUN_STATE(RunState::Scope::Server, ServerOffline::_consecutiveWin, ServerOffline::_consecutiveLose,
+                ServerOffline::_winBetMultiple, ServerOffline::_getBonusGold,
+                ServerOffline::_matchCountPerOneTimeEnterRoom, ServerOffline::_winJackpotRound);
+
 namespace {
 
 using namespace replies;
@@ -84,20 +94,7 @@ ServerOffline::~ServerOffline() {
 
 void ServerOffline::destroyInstance() {
     Singleton::destroyInstance();
-
-    s_betRange.clear();
-    s_moneyRangeName.clear();
-    s_jackpotRequire = {};
-    SvrMailbox::_listMailbox.clear();
-    SvrLog::clearTotals();
-    SvrRating::clearConditions();
-
-    _consecutiveWin = 0;
-    _consecutiveLose = 0;
-    _winBetMultiple = 0;
-    _getBonusGold = false;
-    _matchCountPerOneTimeEnterRoom = 0;
-    _winJackpotRound = 0;
+    RunState::reset(RunState::Scope::Server);
 }
 
 void ServerOffline::resetUserData() {

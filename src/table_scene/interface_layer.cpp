@@ -6,6 +6,7 @@
 #include "client/user_data.h"
 #include "core/globals.h"
 #include "core/money.h"
+#include "core/run_state.h"
 #include "core/text_manager.h"
 #include "engine/ui/text.h"
 #include "table_scene/tresk_scene.h"
@@ -40,6 +41,9 @@ void moveAsideForJackpot(Node& roomInfo) {
 }
 
 }  // namespace
+
+GameSpeed GPInterfaceLayer::_speedType =
+    RunState::keptFrom("GPInterfaceLayer::_speedType", _speedType, GameSpeed::Normal, RunState::Scope::Game);
 
 void GPInterfaceLayer::initLayout(Size size) {
     root_ = addLayoutRoot(*this, kLayoutFile);

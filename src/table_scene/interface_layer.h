@@ -105,7 +105,7 @@ public:
 
 private:
     /// Each new table reads it from the store.
-    static inline GameSpeed _speedType = GameSpeed::Normal;
+    static GameSpeed _speedType;
 
     void showRoomTexts();
     void showLayoutBonus(bool show);

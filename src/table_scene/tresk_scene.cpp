@@ -11,6 +11,7 @@
 #include "core/message_handler.h"
 #include "core/message_sender.h"
 #include "core/protocol.h"
+#include "core/run_state.h"
 #include "popups/rating_popup.h"
 #include "table_scene/deal_card_layer.h"
 #include "table_scene/interface_layer.h"
@@ -54,6 +55,9 @@ bool hasAffordable(std::span<const JsonValue> goods, std::string_view statusKey,
 }
 
 }  // namespace
+
+bool GPTreskScene::_forceContinue = false;
+TRESK_RUN_STATE(RunState::Scope::Game, GPTreskScene::_forceContinue);
 
 RefPtr<Scene> GPTreskScene::createScene(const SceneArgs& terms) {
     return sceneHolding(create<GPTreskScene>(terms));

@@ -21,7 +21,7 @@ class GPTRControlCardLayer;
 class GPTreskScene : public InterfaceScene, public ResultScene {
 public:
     /// The next bet chooser cannot be closed: the player goes on or leaves.
-    static inline bool _forceContinue = false;
+    static bool _forceContinue;
 
     static RefPtr<Scene> createScene(const SceneArgs& terms);
 

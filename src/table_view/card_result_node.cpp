@@ -1,6 +1,7 @@
 #include "table_view/card_result_node.h"
 
 #include "client/sound_manager.h"
+#include "core/run_state.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "rules/game_rule_helper.h"
@@ -62,6 +63,9 @@ T entryOr(const std::vector<T>& list, int index, T fallback) {
 }
 
 }  // namespace
+
+float GPTRCardResultNode::_compareSpeedRate = RunState::keptFrom(
+    "GPTRCardResultNode::_compareSpeedRate", _compareSpeedRate, kNormalSpeedRate, RunState::Scope::Game);
 
 bool GPTRCardResultNode::init() {
     constexpr float kMainLabelScale = 0.65f;

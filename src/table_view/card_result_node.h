@@ -57,7 +57,7 @@ public:
     void reset();
 
 private:
-    static inline float _compareSpeedRate = kNormalSpeedRate;
+    static float _compareSpeedRate;
 
     std::span<Card* const> cardsOfRow(int row) const;
     float cardScale() const;

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/money.h"
+#include "core/run_state.h"
 #include "server/server_offline.h"
 #include "server/services/svr_jackpot.h"
 #include "server/services/svr_level.h"
@@ -152,6 +153,9 @@ TEST_F(Dispatch, ADestroyedServerIsSilentAndLeavesNothingInMemory) {
     EXPECT_EQ(s_jackpotRequire.consecutive, 2);
     EXPECT_EQ(ServerOffline::_consecutiveWin, 0);
     EXPECT_FALSE(ServerOffline::_getBonusGold);
+    for (const RunState::Entry& entry : RunState::entries()) {
+        EXPECT_TRUE(entry.scope != RunState::Scope::Server || entry.isAtLoad()) << entry.name;
+    }
 
     ServerOffline::getInstance();
     ask(UserDataRequest);

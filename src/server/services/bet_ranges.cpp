@@ -5,8 +5,14 @@
 #include "core/game_types.h"
 #include "core/json.h"
 #include "core/money.h"
+#include "core/run_state.h"
 
 namespace tresk {
+
+BracketTable s_betRange;
+std::vector<MoneyRangeDefine> s_moneyRangeName;
+TRESK_RUN_STATE(RunState::Scope::Server, s_betRange, s_moneyRangeName);
+
 namespace {
 
 using namespace JsonHelper;

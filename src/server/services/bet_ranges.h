@@ -27,11 +27,13 @@ struct MoneyRangeDefine {
     std::string name;
     double min = -1;
     double max = -1;
+
+    bool operator==(const MoneyRangeDefine&) const = default;
 };
 
 /// Both are filled when the server is created, and the screens read them directly.
-inline BracketTable s_betRange;
-inline std::vector<MoneyRangeDefine> s_moneyRangeName;
+extern BracketTable s_betRange;
+extern std::vector<MoneyRangeDefine> s_moneyRangeName;
 
 namespace SvrUserProfile {
 

@@ -5,6 +5,14 @@
 
 #include "bridge/remote_config.h"
 #include "core/money.h"
+#include "core/run_state.h"
+
+namespace tresk {
+
+JackpotRequire s_jackpotRequire;
+TRESK_RUN_STATE(RunState::Scope::Server, s_jackpotRequire);
+
+}  // namespace tresk
 
 namespace tresk::SvrJackpot {
 

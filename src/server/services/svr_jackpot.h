@@ -16,9 +16,11 @@ struct JackpotRequire {
     double requireMoneyMinimum = 10'000'000;
     double jackpotFee = 0;  ///< The fee of the jackpot table that was joined last.
     BracketTable requireData;
+
+    bool operator==(const JackpotRequire&) const = default;
 };
 
-inline JackpotRequire s_jackpotRequire;
+extern JackpotRequire s_jackpotRequire;
 
 /// Who may enter the jackpot room, and what a round costs there.
 namespace SvrJackpot {

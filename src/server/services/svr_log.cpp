@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bridge/firebase.h"
+#include "core/run_state.h"
 
 namespace tresk::SvrLog {
 namespace {
@@ -12,6 +13,7 @@ using Totals = std::map<std::string, double>;
 
 Totals _mapEarnMoney;
 Totals _mapSpendMoney;
+TRESK_RUN_STATE(RunState::Scope::Server, _mapEarnMoney, _mapSpendMoney);
 
 void report(const Totals& totals, void (*logEvent)(std::string_view, double)) {
     for (const auto& [reason, gold] : totals) {
@@ -32,10 +34,6 @@ void addSpendMoney(std::string_view reason, double change) {
 void logEarnSpendMoney() {
     report(_mapSpendMoney, Firebase::logSpendMoney);
     report(_mapEarnMoney, Firebase::logEarnMoney);
-    clearTotals();
-}
-
-void clearTotals() {
     _mapEarnMoney.clear();
     _mapSpendMoney.clear();
 }

@@ -32,7 +32,6 @@ void addEarnMoney(std::string_view reason, double amount);
 void addSpendMoney(std::string_view reason, double change);
 /// Reports the sums and starts again from nothing.
 void logEarnSpendMoney();
-void clearTotals();
 
 }  // namespace SvrLog
 }  // namespace tresk

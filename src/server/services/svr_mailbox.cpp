@@ -10,12 +10,17 @@
 #include "core/encoded_storage.h"
 #include "core/globals.h"
 #include "core/json_builder.h"
+#include "core/run_state.h"
 #include "core/time.h"
 #include "server/server_offline.h"
 #include "server/services/svr_log.h"
 #include "server/services/svr_user_profile.h"
 
 namespace tresk::SvrMailbox {
+
+std::vector<MailboxData> _listMailbox;
+TRESK_RUN_STATE(RunState::Scope::Server, _listMailbox);
+
 namespace {
 
 using namespace GameUtils;

@@ -20,13 +20,15 @@ struct MailboxData {
     bool local = false;  ///< The letter lives in the player's own mail file.
     double startAt = 0;
     double endAt = 0;  ///< 0 or less never ends.
+
+    bool operator==(const MailboxData&) const = default;
 };
 
 /// The letters that the player may see now, and the record of claimed gifts that lets each be paid once.
 namespace SvrMailbox {
 
 /// The letters last listed for the client. Only these can be claimed.
-inline std::vector<MailboxData> _listMailbox;
+extern std::vector<MailboxData> _listMailbox;
 
 /// The letters that are valid now, latest first.
 std::vector<MailboxData> getMailboxList();

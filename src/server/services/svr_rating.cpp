@@ -9,6 +9,7 @@
 #include "core/encoded_storage.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/run_state.h"
 #include "core/time.h"
 #include "server/server_offline.h"
 #include "server/services/svr_level.h"
@@ -35,15 +36,21 @@ struct RatingObjectCondition {
     std::string key;
     double min = -1;
     double max = -1;
+
+    bool operator==(const RatingObjectCondition&) const = default;
 };
 
 struct RatingCondition {
     std::string name;
     std::vector<RatingObjectCondition> conditions;  ///< The enabled ones.
+
+    bool operator==(const RatingCondition&) const = default;
 };
 
+/// Both are loaded again at the first question after the server was destroyed.
 int _ratingStateNeverShow = kDefaultNeverShow;
 std::vector<RatingCondition> _listRatingCondition;
+TRESK_RUN_STATE(RunState::Scope::Server, _ratingStateNeverShow, _listRatingCondition);
 
 void getDataConditionRatingPopup() {
     _ratingStateNeverShow = RemoteConfig::getInteger("function_rating_state_never_show", kDefaultNeverShow);
@@ -134,11 +141,6 @@ std::string offerRatingPopup(int openAt) {
 
 void submitRating(int stars) {
     if (stars >= 1 && stars <= kMostStars) setIntegerForKeyUserDefault(kStateKey, _ratingStateNeverShow);
-}
-
-void clearConditions() {
-    _listRatingCondition.clear();
-    _ratingStateNeverShow = kDefaultNeverShow;
 }
 
 }  // namespace tresk::SvrRating

@@ -16,7 +16,4 @@ std::string offerRatingPopup(int openAt);
 /// After one to five stars the player is never asked again; any other number changes nothing.
 void submitRating(int stars);
 
-/// The conditions are loaded again at the next question.
-void clearConditions();
-
 }  // namespace tresk::SvrRating
