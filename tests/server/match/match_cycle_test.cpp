@@ -1,6 +1,6 @@
 #include "core/encoded_storage.h"
+#include "engine/platform/random.h"
 #include "rules/game_rule_helper.h"
-#include "rules/scoring.h"
 #include "server/services/svr_level.h"
 #include "tests/server/match/match_test.h"
 
@@ -11,19 +11,15 @@ using JsonHelper::getArray;
 using JsonHelper::getDouble;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class MatchCycle : public MatchTest {
 protected:
-    /// What the player won by the scores in the results, before the prize multiplier.
-    static double winnings(const JsonValue& results, double bet = kBet) {
-        const int allWinSeat = intOf(results, "bonus_all_win_idx");
-        double total = 0;
-        int seat = 1;
-        for (const JsonValue& bot : getArray(results, "list_bot_data")) {
-            const bool doubled = allWinSeat == 0 || allWinSeat == seat++;
-            total += SvrHelper::getPoints(intsOf(bot, "results")) * bet * (doubled ? 2 : 1);
-        }
-        return total;
+    /// Sits down with this many bots, at a multiplier of 1.5, and plays the deal of `seed` as dealt.
+    const JsonValue& playSeededDeal(int bots, unsigned seed) {
+        join({.cityId = bots, .bet = kBet, .botCount = bots, .multiplyBonuses = {{1.5f, 1}}});
+        random::generator().seed(seed);
+        return finishWith(deal());
     }
 
     /// Closes the app, opens it again and lets the splash screen's request settle what is owed.
@@ -61,17 +57,51 @@ TEST_F(MatchCycle, TheGoldAddsUpOverAVisitToEveryOrdinaryCity) {
         for (int match = 1; match < 40; ++match) {
             const double playerBefore = gold();
             const double botsBefore = totalMoney(last(MessageID::Results), "list_bot_data");
-            const JsonValue& results = finishWith(deal());
+            const JsonValue& results = playWith(kFoul);
             ASSERT_EQ(std::ssize(getArray(results, "list_bot_data")), city);
 
+            // A foul loses 6 points to every bot, and a seat that plays against a foul sweeps nobody.
             const double multiplier = getDouble(last(MessageID::BonusMultiplier), "bonus_multi", 0);
             EXPECT_EQ(getDouble(results, "bonus_multi", -1), multiplier);
-            EXPECT_EQ(gold(), playerBefore + winnings(results) * multiplier);
+            EXPECT_EQ(intOf(results, "bonus_all_win_idx"), -1);
+            EXPECT_EQ(gold(), playerBefore - 6 * kBet * city * multiplier);
             EXPECT_EQ(moneyOf(results), gold());
-            EXPECT_EQ(totalMoney(results, "list_bot_data"), botsBefore - winnings(results));
+            EXPECT_EQ(totalMoney(results, "list_bot_data"), botsBefore + 6 * kBet * city);
         }
         EXPECT_EQ(SvrUserProfile::getMatchCount(city), 40);
         EXPECT_EQ(ServerOffline::_matchCountPerOneTimeEnterRoom, 40);
+        leave();
+    }
+}
+
+TEST_F(MatchCycle, SeededDealsScoreRowByRowAndPayThePointsTimesTheBetAndTheMultiplier) {
+    using Scores = std::vector<int>;
+    const struct {
+        int bots;
+        std::vector<Scores> results;  ///< The player's against each bot.
+        std::vector<double> botGold;
+        double playerWins;
+    } cases[] = {
+        // Two straights beat two pairs in rows 0 and 1; an eight high loses to a pair of tens in row 2.
+        {1, {{1, 1, -1, 1}}, {355'000}, 1 * kBet * 1.5},
+        // Four kings take row 0, 3 points, from a flush and from four jacks.
+        {2, {{3, -1, -1, 1}, {3, 1, -1, 1}}, {354'000, 341'000}, (1 + 3) * kBet * 1.5},
+        {3, {{1, -1, -1, 1}, {1, -1, -1, 1}, {1, -1, -1, 1}}, {357'000, 342'000, 492'000}, -3 * kBet * 1.5},
+    };
+    for (const auto& [bots, scores, botGold, playerWins] : cases) {
+        SCOPED_TRACE(bots);
+        setGold(kGold);
+        const JsonValue& results = playSeededDeal(bots, 7);
+        std::vector<Scores> seen;
+        std::vector<double> seenGold;
+        for (const JsonValue& bot : getArray(results, "list_bot_data")) {
+            seen.push_back(intsOf(bot, "results"));
+            seenGold.push_back(moneyOf(bot));
+        }
+        EXPECT_EQ(seen, scores);
+        EXPECT_EQ(seenGold, botGold);
+        EXPECT_EQ(gold(), kGold + playerWins);
+        EXPECT_EQ(moneyOf(results), gold());
         leave();
     }
 }
@@ -100,21 +130,39 @@ TEST_F(MatchCycle, ThePlayerIsDealtASpecialInItsOrderAndAnyOtherHandGreedily) {
 }
 
 TEST_F(MatchCycle, TheResultsTellEachBotsRowsOrItsSpecial) {
+    const struct {
+        std::vector<int> cards;
+        std::vector<int> categories;
+    } bots[] = {
+        {{12, 8, 6, 1, 48, 46, 45, 29, 28, 7, 33, 32, 50}, {4, 2, 1}},  // 5-4-3-2-A, kings and nines, tens
+        {{49, 44, 42, 36, 34, 14, 13, 19, 4, 2, 37, 31, 23}, {4, 1, 0}},
+        {{27, 26, 24, 22, 21, 47, 39, 35, 11, 3, 17, 10, 0}, {6, 5, 0}},  // eights full, a heart flush, six high
+    };
+    const auto seated = getArray(playSeededDeal(3, 7), "list_bot_data");
+    ASSERT_EQ(seated.size(), std::size(bots));
+    for (std::size_t k = 0; k < seated.size(); ++k) {
+        EXPECT_EQ(intsOf(seated[k], "hand_cards"), bots[k].cards);
+        EXPECT_EQ(intsOf(seated[k], "list_combine"), bots[k].categories);
+        EXPECT_EQ(intOf(seated[k], "hand_legal"), 1);
+        EXPECT_EQ(intOf(seated[k], "special"), -1);
+    }
+    leave();
+
     join({.cityId = 3, .bet = kBet, .botCount = 3});
     int specials = 0;
     for (int match = 0; match < 400 && specials < 3; ++match) {
         for (const JsonValue& bot : getArray(playWith(kFoul), "list_bot_data")) {
             const std::vector<int> categories = intsOf(bot, "list_combine");
-            const HandCombines hand = SvrHelper::getHandCombines(intsOf(bot, "hand_cards"));
-            ASSERT_EQ(SvrHelper::seperateCardAndCombine(hand).second, categories);
-            ASSERT_EQ(intOf(bot, "hand_legal"), SvrHelper::isLegalHand(hand) ? 1 : 0);
+            ASSERT_THAT(intsOf(bot, "hand_cards"), SizeIs(kHandSize));
             if (categories.size() == 1) {
                 ++specials;
                 EXPECT_GE(categories.front(), toInt(CardHand::SixPairs));
                 EXPECT_EQ(intOf(bot, "special"), categories.front());
             } else {
+                ASSERT_THAT(categories, SizeIs(3));
                 EXPECT_EQ(intOf(bot, "special"), -1);
             }
+            EXPECT_EQ(intOf(bot, "hand_legal"), 1);
             EXPECT_THAT(intsOf(bot, "results"), ElementsAre(-6)) << "a foul loses to every hand, specials too";
         }
     }
