@@ -8,6 +8,7 @@
 #include "client/game_utils.h"
 #include "client/notify_popup.h"
 #include "client/sound_manager.h"
+#include "core/event_bus.h"
 #include "core/message_sender.h"
 #include "server/server_offline.h"
 #include "tests/support/screen_test.h"
@@ -99,17 +100,42 @@ TEST_F(Lifecycle, TheTeardownLeavesNothingBehindWhateverIsUnderWay) {
 }
 
 TEST_F(Lifecycle, JavaMayReportAtAnyMomentOfStartUpAndShutDown) {
-    const std::jthread java([](const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            NativeCallBack::interstitialHide("a place with a name too long to be stored inline", true);
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    static const std::string kPlace = "a place with a name too long to be stored inline";
+    javaSide.answers["call_CanShowInterstitialAds"] = true;
+    const int objects = Ref::liveCount();
+    constexpr int kRuns = 20;
+    int answered = 0;
+    {
+        const std::jthread java([](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                NativeCallBack::interstitialHide(kPlace, true);
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+        });
+        for (int run = 0; run < kRuns; ++run) {
+            launch();
+            spriteFrames().addSheet("ui/SpriteSheetCommon.plist");
+            NotificationManager::getInstance().registerNotificationWithData<InterstitialEnd>(
+                this, EventID::InterstitialEnded, [&](const InterstitialEnd& end) {
+                    EXPECT_EQ(end.name, kPlace);
+                    EXPECT_TRUE(end.closed);
+                    ++answered;
+                });
+            AdsManager::getInstance().showInterferingAds(true, true, kPlace);
+            wait(0.2f);
+            // Frames go faster than the reports come: give the other thread time between them. The request is
+            // given up as unanswered after 4 s, so only a report can answer it within these.
+            for (int frame = 0; frame < 180 && answered == run; ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                frames();
+            }
+            quit();
         }
-    });
-    for (int run = 0; run < 20; ++run) {
-        launch();
-        wait(0.2f);
-        quit();
     }
+    EXPECT_EQ(answered, kRuns) << "each run hears one report, to its own request";
+    EXPECT_EQ(NativeCallBack::findInstance(), nullptr);
+    EXPECT_EQ(AdsManager::findInstance(), nullptr);
+    EXPECT_EQ(Ref::liveCount(), objects) << "a report outlived its run";
 }
 
 }  // namespace

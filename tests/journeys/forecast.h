@@ -13,13 +13,13 @@
 
 namespace tresk {
 
-/// How a match will end when the player arranges with Auto.
+/// How a match will end when the player arranges with Auto: for a journey that must choose a match before it is
+/// dealt. What a dealt match holds is in its messages; read it there.
 struct Forecast {
     float multiplier = 1;
     MatchOutcome outcome;
 
     double winnings() const { return outcome.seats[kPlayerSeat].total; }
-    bool isSpecial(int seat) const { return outcome.seats[seat].hand.size() == 1; }
     bool hasSpecial() const {
         return std::ranges::any_of(outcome.seats, [](const SeatOutcome& seat) { return seat.hand.size() == 1; });
     }

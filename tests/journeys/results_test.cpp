@@ -69,7 +69,8 @@ protected:
         snapshot(name + "-deal");
         roundBanner = isShown("LayoutStartRound") ? textOf("LayoutStartRound/Label") : "";
         const double goldBefore = storedGold();
-        if (!expected.isSpecial(kPlayerSeat)) {
+        // A special hand is handed in by itself.
+        if (getInt(lastMessage(MessageID::Deal), "special_combine", 0) == -1) {
             tap("ButtonAutoVask");
             tap("ButtonDone");
         }
