@@ -126,7 +126,7 @@ TEST_F(Lifecycle, JavaMayReportAtAnyMomentOfStartUpAndShutDown) {
             // Frames go faster than the reports come: give the other thread time between them. The request is
             // given up as unanswered after 4 s, so only a report can answer it within these.
             for (int frame = 0; frame < 180 && answered == run; ++frame) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 frames();
             }
             quit();
