@@ -156,6 +156,10 @@ int Director::getDrawCalls() const {
     return state_->canvas.getDrawCalls();
 }
 
+double Director::getFilledPixels() const {
+    return state_->canvas.getFilledPixels();
+}
+
 void Director::pause() {
     state_->input.cancelTouch();
     state_->paused = true;

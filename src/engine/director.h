@@ -74,6 +74,8 @@ public:
     void draw();
     /// Draw calls of the last draw().
     int getDrawCalls() const;
+    /// Pixels that the last draw() filled, after clipping; see Canvas::getFilledPixels().
+    double getFilledPixels() const;
 
     /// While paused, step() does nothing. Pausing cancels a touch under way and commits the store.
     void pause();

@@ -24,6 +24,8 @@ bool printFigures();
 
 /// The processor time that this thread has used, in seconds. Unlike the wall clock it ignores a busy machine.
 double threadSeconds();
+/// The same for every thread of the process.
+double processSeconds();
 
 /// The processor times of repeated runs, in seconds.
 class Timings {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -35,6 +37,59 @@ float borderScale(Insets slice, Size area) {
     return std::max(scale, 0.f);
 }
 
+Rect intersect(Rect one, Rect other) {
+    const float left = std::max(one.left(), other.left());
+    const float bottom = std::max(one.bottom(), other.bottom());
+    return between(left, bottom, std::max(left, std::min(one.right(), other.right())),
+                   std::max(bottom, std::min(one.top(), other.top())));
+}
+
+Rect unite(Rect one, Rect other) {
+    if (one.size.width <= 0 || one.size.height <= 0) return other;
+    if (other.size.width <= 0 || other.size.height <= 0) return one;
+    return between(std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom()),
+                   std::max(one.right(), other.right()), std::max(one.top(), other.top()));
+}
+
+/// The area of the part of a convex polygon inside an upright rectangle: the polygon is cut by each of the
+/// rectangle's edges in turn.
+double areaInside(std::span<const Vec2> corners, Rect bounds) {
+    constexpr std::size_t kMostCorners = 8;
+    std::array<Vec2, kMostCorners> polygon{};
+    std::array<Vec2, kMostCorners> cut{};
+    std::size_t count = std::ranges::copy(corners, polygon.begin()).out - polygon.begin();
+    // How far a point lies inside each edge: left, right, bottom, top.
+    const auto inside = [&](std::size_t edge, Vec2 point) {
+        switch (edge) {
+            case 0: return point.x - bounds.left();
+            case 1: return bounds.right() - point.x;
+            case 2: return point.y - bounds.bottom();
+            default: return bounds.top() - point.y;
+        }
+    };
+    for (std::size_t edge = 0; edge < 4 && count > 0; ++edge) {
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < count; ++index) {
+            const Vec2 from = polygon[index];
+            const Vec2 to = polygon[(index + 1) % count];
+            const float fromDepth = inside(edge, from);
+            const float toDepth = inside(edge, to);
+            if (fromDepth >= 0) cut[kept++] = from;
+            if ((fromDepth >= 0) != (toDepth >= 0))
+                cut[kept++] = from + (to - from) * (fromDepth / (fromDepth - toDepth));
+        }
+        polygon = cut;
+        count = kept;
+    }
+    double twiceArea = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const Vec2 from = polygon[index];
+        const Vec2 to = polygon[(index + 1) % count];
+        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twiceArea) / 2;
+}
+
 Rect shareOf(const Texture& texture, Rect pixels) {
     const Size whole = texture.getPixelSize();
     return {{pixels.origin.x / whole.width, pixels.origin.y / whole.height},
@@ -66,7 +121,12 @@ struct Canvas::State {
     /// What was in force outside each open mask.
     std::vector<Stencil> masks;
     Stencil stencil;
+    /// For each stencil level, the bounds of the pixels that can stand at it.
+    std::vector<Rect> levelBounds;
+    /// The bounds of what the mask being drawn lets through.
+    Rect raised;
     int drawCalls = 0;
+    double filledPixels = 0;
 };
 
 void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied) {
@@ -78,6 +138,15 @@ void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Tran
                                      corner({area.right(), area.bottom()}, {source.right(), source.top()}),
                                      corner({area.left(), area.top()}, {source.left(), source.bottom()}),
                                      corner({area.right(), area.top()}, {source.right(), source.bottom()})});
+
+    const auto quad = std::span(vertices).last(kQuadCorners);
+    const std::array<Vec2, kQuadCorners> outline{quad[0].position, quad[1].position, quad[3].position,
+                                                 quad[2].position};
+    const auto level = static_cast<std::size_t>(stencil.level);
+    // An inverted mask cuts its shape out of the level above before that level is in force.
+    const Rect reach = intersect(clips.back(), level < levelBounds.size() ? levelBounds[level] : raised);
+    filledPixels += areaInside(outline, reach);
+    if (stencil.mode == Stencil::Mode::Raise) raised = unite(raised, intersect(reach, toPixels.apply(area)));
 }
 
 float Canvas::State::findSlot(unsigned texture) {
@@ -117,7 +186,9 @@ void Canvas::beginFrame(Size designArea) {
     const float scale = designArea.height > 0 ? shown.size.height / designArea.height : 1;
     state_->worldToPixels = {scale, 0, 0, scale, shown.origin.x, shown.origin.y};
     state_->clips = {shown};
+    state_->levelBounds = {shown};
     state_->drawCalls = 0;
+    state_->filledPixels = 0;
     state_->renderer.clear();
 }
 
@@ -127,6 +198,10 @@ void Canvas::endFrame() {
 
 int Canvas::getDrawCalls() const {
     return state_->drawCalls;
+}
+
+double Canvas::getFilledPixels() const {
+    return state_->filledPixels;
 }
 
 void Canvas::drawFrame(const SpriteFrame& frame, Rect area, const Transform& transform, Color color, Blend blend) {
@@ -191,6 +266,8 @@ void Canvas::popClip() {
 void Canvas::beginMask(float alphaThreshold, bool inverted) {
     const int level = state_->stencil.level;
     state_->masks.push_back(state_->stencil);
+    state_->levelBounds.resize(static_cast<std::size_t>(level) + 1);
+    state_->raised = {};
     if (inverted) {
         state_->shiftLevel(level, Stencil::Mode::Raise);
         state_->setStencil({level + 1, Stencil::Mode::Lower, alphaThreshold});
@@ -200,7 +277,10 @@ void Canvas::beginMask(float alphaThreshold, bool inverted) {
 }
 
 void Canvas::applyMask() {
-    state_->setStencil({state_->masks.back().level + 1});
+    const int level = state_->masks.back().level + 1;
+    state_->levelBounds.resize(static_cast<std::size_t>(level));
+    state_->levelBounds.push_back(state_->raised);
+    state_->setStencil({level});
 }
 
 void Canvas::endMask() {

@@ -24,6 +24,9 @@ public:
     void beginFrame(Size designArea);
     void endFrame();
     int getDrawCalls() const;
+    /// Pixels that the quads of the frame cover once the clips, the masks' bounds and the surface have cut them: a
+    /// pixel drawn twice counts twice. Masks count too, for their pixels are shaded although they show nothing.
+    double getFilledPixels() const;
 
     /// Fills `area` with the frame: nine-sliced when the frame has a slice, else stretched.
     void drawFrame(const SpriteFrame& frame, Rect area, const Transform& transform, Color color,
