@@ -14,6 +14,13 @@ namespace {
 
 constexpr unsigned kNoTexture = 0;
 constexpr std::size_t kQuadCorners = 4;
+/// An opaque quad gets a draw call of its own, drawn without blending, from this share of the surface on. A software
+/// rasteriser then writes its pixels without reading those under them; smaller ones are not worth the extra call.
+constexpr float kShareDrawnUnblended = 0.25f;
+/// Opaque quads smaller than this share of the surface hide too little to be worth looking behind.
+constexpr float kShareThatCovers = 0.01f;
+/// The most opaque quads that are looked behind at once: the larger ones win.
+constexpr std::size_t kMostCovers = 16;
 
 Color premultiply(Color color, Blend blend) {
     const std::uint8_t covers = blend == Blend::Additive ? 0 : kOpaque;
@@ -42,6 +49,50 @@ Rect intersect(Rect one, Rect other) {
     const float bottom = std::max(one.bottom(), other.bottom());
     return between(left, bottom, std::max(left, std::min(one.right(), other.right())),
                    std::max(bottom, std::min(one.top(), other.top())));
+}
+
+bool isEmpty(Rect rect) {
+    return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+bool encloses(Rect outer, Rect inner) {
+    return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() && outer.right() >= inner.right() &&
+           outer.top() >= inner.top();
+}
+
+/// What is left of `rect` outside `cover`, when that is a rectangle; else `rect` as it is.
+Rect uncovered(Rect rect, Rect cover) {
+    if (encloses(cover, rect)) return {};
+    float left = rect.left();
+    float bottom = rect.bottom();
+    float right = rect.right();
+    float top = rect.top();
+    if (cover.left() <= left && cover.right() >= right) {
+        if (cover.bottom() <= bottom && cover.top() > bottom) bottom = std::min(cover.top(), top);
+        if (cover.top() >= top && cover.bottom() < top) top = std::max(cover.bottom(), bottom);
+    } else if (cover.bottom() <= bottom && cover.top() >= top) {
+        if (cover.left() <= left && cover.right() > left) left = std::min(cover.right(), right);
+        if (cover.right() >= right && cover.left() < right) right = std::max(cover.left(), left);
+    }
+    return between(left, bottom, right, top);
+}
+
+/// Moves the corners of an upright quad onto `kept`, a part of it, and its picture with them.
+void trim(std::span<Vertex> quad, Rect kept) {
+    const Vertex first = quad[0];
+    const Vertex last = quad[3];
+    const auto share = [](float at, float from, float to) { return from == to ? 0 : (at - from) / (to - from); };
+    for (Vertex& corner : quad) {
+        const float x = std::clamp(corner.position.x, kept.left(), kept.right());
+        const float y = std::clamp(corner.position.y, kept.bottom(), kept.top());
+        corner.source.x = std::lerp(first.source.x, last.source.x, share(x, first.position.x, last.position.x));
+        corner.source.y = std::lerp(first.source.y, last.source.y, share(y, first.position.y, last.position.y));
+        corner.position = {x, y};
+    }
+}
+
+double areaOf(Rect rect) {
+    return isEmpty(rect) ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
 }
 
 Rect unite(Rect one, Rect other) {
@@ -106,31 +157,90 @@ Rect letterbox(Size designArea, Size surface) {
 }
 
 struct Canvas::State {
-    void addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied);
+    /// What the canvas knows of a quad besides its corners.
+    struct Note {
+        /// Its bounds on the surface, cut by the clip.
+        Rect bounds;
+        /// Where the clip and the masks let it draw.
+        Rect reach;
+        /// Upright, opaque and unmasked: nothing drawn before it shows through `bounds`.
+        bool covers = false;
+        /// It changes colours alone, not the masks, so that it may be trimmed, or left out where it is covered.
+        bool paints = false;
+        bool upright = false;
+        bool isLeftOut = false;
+    };
+
+    /// Quads that the renderer gets in one draw call, from `firstQuad` to the next batch's.
+    struct Batch {
+        std::size_t firstQuad = 0;
+        std::vector<unsigned> textures;
+        Rect clip;
+        Stencil stencil;
+        bool blends = true;
+    };
+
+    struct Mask {
+        /// What was in force outside it.
+        Stencil outer;
+        /// An inverted mask that cuts its shape out of the level instead of raising everything else, and the bounds
+        /// of what it cut.
+        bool cuts = false;
+        Rect cut;
+    };
+
+    void addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied,
+                 bool isOpaque);
     float findSlot(unsigned texture);
-    void flush();
+    void openBatch(bool blends);
+    /// The next quad starts a batch of its own.
+    void closeBatch() { isBatchOpen = false; }
+    /// Leaves out or trims what later opaque quads hide.
+    void cull();
+    /// Hands everything gathered to the renderer.
+    void submit();
     void setStencil(Stencil next);
     /// Changes the count of every pixel that stands at `level`.
     void shiftLevel(int level, Stencil::Mode mode);
 
     Renderer& renderer;
     Transform worldToPixels;
+    Rect shown;
     std::vector<Vertex> vertices;
-    std::vector<unsigned> textures;
+    std::vector<Note> notes;
+    std::vector<Batch> batches;
+    bool isBatchOpen = false;
+    std::vector<Vertex> submitted;
     std::vector<Rect> clips{Rect{}};
-    /// What was in force outside each open mask.
-    std::vector<Stencil> masks;
+    std::vector<Mask> masks;
     Stencil stencil;
     /// For each stencil level, the bounds of the pixels that can stand at it.
     std::vector<Rect> levelBounds;
-    /// The bounds of what the mask being drawn lets through.
+    /// The bounds of what the mask being drawn lets through, or cuts out.
     Rect raised;
     int drawCalls = 0;
     double filledPixels = 0;
 };
 
-void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied) {
-    if (vertices.size() == DrawCall::kMostQuads * kQuadCorners) flush();
+void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied,
+                            bool isOpaque) {
+    const auto level = static_cast<std::size_t>(stencil.level);
+    // An inverted mask that raises everything else does so before the level it raises to is in force.
+    const Rect reach = intersect(clips.back(), level < levelBounds.size() ? levelBounds[level] : raised);
+    const Rect bounds = intersect(reach, toPixels.apply(area));
+    // What lies off the surface, outside the clip or outside every mask, changes no pixel.
+    if (isEmpty(bounds)) return;
+    if (stencil.mode == Stencil::Mode::Raise || stencil.mode == Stencil::Mode::Cut) raised = unite(raised, bounds);
+
+    const bool paints = stencil.mode == Stencil::Mode::Paint;
+    const bool upright = toPixels.b == 0 && toPixels.c == 0;
+    const bool covers =
+        isOpaque && premultiplied.a == kOpaque && upright && paints && stencil.level == 0 && !stencil.hasCuts;
+    const bool blends = !covers || areaOf(bounds) < kShareDrawnUnblended * areaOf(shown);
+    if (!isBatchOpen || batches.back().blends != blends ||
+        notes.size() - batches.back().firstQuad == DrawCall::kMostQuads) {
+        openBatch(blends);
+    }
     const float slot = findSlot(texture);
     const auto corner = [&](Vec2 at, Vec2 from) { return Vertex{toPixels.apply(at), from, premultiplied, slot}; };
     // The source's y runs down, so its "top" is the picture's lower edge.
@@ -138,42 +248,96 @@ void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Tran
                                      corner({area.right(), area.bottom()}, {source.right(), source.top()}),
                                      corner({area.left(), area.top()}, {source.left(), source.bottom()}),
                                      corner({area.right(), area.top()}, {source.right(), source.bottom()})});
-
-    const auto quad = std::span(vertices).last(kQuadCorners);
-    const std::array<Vec2, kQuadCorners> outline{quad[0].position, quad[1].position, quad[3].position,
-                                                 quad[2].position};
-    const auto level = static_cast<std::size_t>(stencil.level);
-    // An inverted mask cuts its shape out of the level above before that level is in force.
-    const Rect reach = intersect(clips.back(), level < levelBounds.size() ? levelBounds[level] : raised);
-    filledPixels += areaInside(outline, reach);
-    if (stencil.mode == Stencil::Mode::Raise) raised = unite(raised, intersect(reach, toPixels.apply(area)));
+    notes.push_back({bounds, reach, covers, paints, upright});
 }
 
 float Canvas::State::findSlot(unsigned texture) {
     if (texture == kNoTexture) return Vertex::kUntextured;
+    std::vector<unsigned>& textures = batches.back().textures;
     const auto found = std::ranges::find(textures, texture);
     if (found != textures.end()) return static_cast<float>(found - textures.begin());
-    if (textures.size() == DrawCall::kMostTextures) flush();
+    if (textures.size() == DrawCall::kMostTextures) {
+        openBatch(batches.back().blends);
+        return findSlot(texture);
+    }
     textures.push_back(texture);
     return static_cast<float>(textures.size() - 1);
 }
 
-void Canvas::State::flush() {
-    if (vertices.empty()) return;
-    renderer.draw({vertices, textures, clips.back(), stencil});
-    ++drawCalls;
+void Canvas::State::openBatch(bool blends) {
+    batches.push_back({notes.size(), {}, clips.back(), stencil, blends});
+    isBatchOpen = true;
+}
+
+void Canvas::State::cull() {
+    // No mask is open while an unmasked quad is drawn, so one that covers the surface hides all that came before it,
+    // masks and all.
+    const auto isWhole = [this](const Note& note) { return note.covers && encloses(note.bounds, shown); };
+    const auto whole = std::ranges::find_if(notes.rbegin(), notes.rend(), isWhole);
+    const auto firstSeen = static_cast<std::size_t>(whole == notes.rend() ? 0 : notes.rend() - whole - 1);
+    for (std::size_t index = 0; index < firstSeen; ++index) notes[index].isLeftOut = true;
+
+    std::vector<Rect> covers;
+    for (std::size_t index = notes.size(); index-- > firstSeen;) {
+        Note& note = notes[index];
+        const Rect bounds = note.bounds;
+        if (note.paints && !covers.empty()) {
+            Rect kept = bounds;
+            for (const Rect& cover : covers) {
+                if (note.upright)
+                    kept = uncovered(kept, cover);
+                else if (encloses(cover, kept))
+                    kept = {};
+            }
+            note.isLeftOut = isEmpty(kept);
+            if (!note.isLeftOut && kept != bounds) {
+                trim(std::span(vertices).subspan(index * kQuadCorners, kQuadCorners), kept);
+                note.bounds = kept;
+            }
+        }
+        // A cover that is partly covered itself still leaves nothing to see through the whole of its bounds.
+        if (!note.covers || areaOf(bounds) < kShareThatCovers * areaOf(shown)) continue;
+        if (covers.size() < kMostCovers) {
+            covers.push_back(bounds);
+            continue;
+        }
+        const auto smallest = std::ranges::min_element(covers, {}, areaOf);
+        if (areaOf(*smallest) < areaOf(bounds)) *smallest = bounds;
+    }
+}
+
+void Canvas::State::submit() {
+    cull();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        const std::size_t end = index + 1 < batches.size() ? batches[index + 1].firstQuad : notes.size();
+        submitted.clear();
+        for (std::size_t quad = batch.firstQuad; quad < end; ++quad) {
+            if (notes[quad].isLeftOut) continue;
+            const auto corners = std::span(vertices).subspan(quad * kQuadCorners, kQuadCorners);
+            submitted.insert(submitted.end(), corners.begin(), corners.end());
+            const std::array<Vec2, kQuadCorners> outline{corners[0].position, corners[1].position, corners[3].position,
+                                                         corners[2].position};
+            filledPixels += areaInside(outline, notes[quad].reach);
+        }
+        if (submitted.empty()) continue;
+        renderer.draw({submitted, batch.textures, batch.clip, batch.stencil, batch.blends});
+        ++drawCalls;
+    }
     vertices.clear();
-    textures.clear();
+    notes.clear();
+    batches.clear();
+    closeBatch();
 }
 
 void Canvas::State::setStencil(Stencil next) {
-    flush();
+    closeBatch();
     stencil = next;
 }
 
 void Canvas::State::shiftLevel(int level, Stencil::Mode mode) {
     setStencil({level, mode});
-    addQuad(kNoTexture, {}, clips.back(), {}, kWhite);
+    addQuad(kNoTexture, {}, clips.back(), {}, kWhite, false);
 }
 
 Canvas::Canvas(Renderer& renderer) : state_(std::make_unique<State>(State{renderer})) {}
@@ -185,6 +349,7 @@ void Canvas::beginFrame(Size designArea) {
     // One scale for both axes, although the width was rounded, keeps glyphs on whole pixels.
     const float scale = designArea.height > 0 ? shown.size.height / designArea.height : 1;
     state_->worldToPixels = {scale, 0, 0, scale, shown.origin.x, shown.origin.y};
+    state_->shown = shown;
     state_->clips = {shown};
     state_->levelBounds = {shown};
     state_->drawCalls = 0;
@@ -209,8 +374,11 @@ void Canvas::drawFrame(const SpriteFrame& frame, Rect area, const Transform& tra
     const Texture& texture = frame.getTexture();
     const Rect pixels = frame.getPixels();
     const Transform toPixels = state_->worldToPixels * transform;
+    const bool isOpaque = frame.isOpaque() && blend == Blend::Normal;
     color = premultiply(color, blend);
-    if (!frame.getSlice()) return state_->addQuad(texture.getId(), shareOf(texture, pixels), area, toPixels, color);
+    if (!frame.getSlice()) {
+        return state_->addQuad(texture.getId(), shareOf(texture, pixels), area, toPixels, color, isOpaque);
+    }
 
     const auto [left, top, right, bottom] = *frame.getSlice();
     const float scale = borderScale(*frame.getSlice(), area.size);
@@ -223,7 +391,7 @@ void Canvas::drawFrame(const SpriteFrame& frame, Rect area, const Transform& tra
             const Rect band = between(x[column], y[row], x[column + 1], y[row + 1]);
             if (band.size.width <= 0 || band.size.height <= 0) continue;
             const Rect source = between(u[column], v[2 - row], u[column + 1], v[3 - row]);
-            state_->addQuad(texture.getId(), shareOf(texture, source), band, toPixels, color);
+            state_->addQuad(texture.getId(), shareOf(texture, source), band, toPixels, color, isOpaque);
         }
     }
 }
@@ -237,15 +405,16 @@ const Transform& Canvas::getWorldToPixels() const {
 }
 
 void Canvas::drawTexture(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color color) {
-    if (color.a > 0) state_->addQuad(texture, source, area, toPixels, premultiply(color, Blend::Normal));
+    if (color.a == 0) return;
+    state_->addQuad(texture, source, area, toPixels, premultiply(color, Blend::Normal), texture == kNoTexture);
 }
 
 void Canvas::flush() {
-    state_->flush();
+    state_->submit();
 }
 
 void Canvas::pushClip(Rect world) {
-    flush();
+    state_->closeBatch();
     const Rect outer = state_->clips.back();
     const Rect inner = state_->worldToPixels.apply(world);
     // fmin and fmax, unlike std::clamp, turn a NaN into a bound.
@@ -259,35 +428,52 @@ void Canvas::pushClip(Rect world) {
 }
 
 void Canvas::popClip() {
-    flush();
+    state_->closeBatch();
     state_->clips.pop_back();
 }
 
 void Canvas::beginMask(float alphaThreshold, bool inverted) {
-    const int level = state_->stencil.level;
-    state_->masks.push_back(state_->stencil);
+    using Mode = Stencil::Mode;
+    const Stencil outer = state_->stencil;
+    const int level = outer.level;
+    // Two masks cannot both cut at one level, for the pixels that they cut would look alike.
+    const bool cuts =
+        inverted && (state_->masks.empty() || !state_->masks.back().cuts || state_->masks.back().outer.level != level);
+    state_->masks.push_back({outer, cuts});
     state_->levelBounds.resize(static_cast<std::size_t>(level) + 1);
     state_->raised = {};
-    if (inverted) {
-        state_->shiftLevel(level, Stencil::Mode::Raise);
-        state_->setStencil({level + 1, Stencil::Mode::Lower, alphaThreshold});
+    if (cuts) {
+        state_->setStencil({level, Mode::Cut, alphaThreshold, outer.hasCuts});
+    } else if (inverted) {
+        state_->shiftLevel(level, Mode::Raise);
+        state_->setStencil({level + 1, Mode::Lower, alphaThreshold});
     } else {
-        state_->setStencil({level, Stencil::Mode::Raise, alphaThreshold});
+        state_->setStencil({level, Mode::Raise, alphaThreshold});
     }
 }
 
 void Canvas::applyMask() {
-    const int level = state_->masks.back().level + 1;
+    State::Mask& mask = state_->masks.back();
+    if (mask.cuts) {
+        mask.cut = state_->raised;
+        return state_->setStencil({mask.outer.level, Stencil::Mode::Paint, -1, true});
+    }
+    const int level = mask.outer.level + 1;
     state_->levelBounds.resize(static_cast<std::size_t>(level));
     state_->levelBounds.push_back(state_->raised);
     state_->setStencil({level});
 }
 
 void Canvas::endMask() {
-    const Stencil outer = state_->masks.back();
+    const State::Mask mask = state_->masks.back();
     state_->masks.pop_back();
-    state_->shiftLevel(outer.level + 1, Stencil::Mode::Lower);
-    state_->setStencil(outer);
+    if (mask.cuts) {
+        state_->setStencil({mask.outer.level, Stencil::Mode::Uncut});
+        state_->addQuad(kNoTexture, {}, mask.cut, {}, kWhite, false);
+    } else {
+        state_->shiftLevel(mask.outer.level + 1, Stencil::Mode::Lower);
+    }
+    state_->setStencil(mask.outer);
 }
 
 }  // namespace engine

@@ -109,13 +109,30 @@ GLuint makeTexture(int width, int height, GLint minifyingFilter) {
     return texture;
 }
 
+/// Counts take the lowest bits, which every stencil buffer has; a pixel cut out of its level holds the count's
+/// complement in them, which no count reaches.
+constexpr GLuint kCountBits = 0xff;
+
+GLenum operationOf(Stencil::Mode mode) {
+    switch (mode) {
+        case Stencil::Mode::Paint: return GL_KEEP;
+        case Stencil::Mode::Raise: return GL_INCR;
+        case Stencil::Mode::Lower: return GL_DECR;
+        case Stencil::Mode::Cut:
+        case Stencil::Mode::Uncut: return GL_INVERT;
+    }
+    return GL_KEEP;
+}
+
 void applyStencil(const Stencil& stencil) {
     const bool paints = stencil.mode == Stencil::Mode::Paint;
     glColorMask(paints, paints, paints, paints);
-    if (paints && stencil.level == 0) return glDisable(GL_STENCIL_TEST);
+    if (paints && stencil.level == 0 && !stencil.hasCuts) return glDisable(GL_STENCIL_TEST);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, stencil.level, ~0u);
-    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : stencil.mode == Stencil::Mode::Raise ? GL_INCR : GL_DECR);
+    const auto level = static_cast<GLuint>(stencil.level);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(stencil.mode == Stencil::Mode::Uncut ? ~level & kCountBits : level),
+                  kCountBits);
+    glStencilOp(GL_KEEP, GL_KEEP, operationOf(stencil.mode));
 }
 
 std::string_view describe(GLenum what) {
@@ -145,6 +162,7 @@ GlRenderer::GlRenderer(std::function<Size()> surfaceSize)
         glVertexAttribPointer(index, attribute.count, attribute.type, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<const void*>(attribute.offset));
     }
+    glStencilMask(kCountBits);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glClearColor(0, 0, 0, 1);
@@ -197,6 +215,7 @@ void GlRenderer::draw(const DrawCall& call) {
         glBindTexture(GL_TEXTURE_2D, call.textures[slot]);
     }
     applyStencil(call.stencil);
+    (call.blends ? glEnable : glDisable)(GL_BLEND);
     glScissor(static_cast<GLint>(call.clip.left()), static_cast<GLint>(call.clip.bottom()),
               static_cast<GLsizei>(call.clip.size.width), static_cast<GLsizei>(call.clip.size.height));
 

@@ -26,13 +26,17 @@ struct Vertex {
 
 /// How a draw call meets the masks. Each pixel counts the nested masks that let it through.
 struct Stencil {
-    enum class Mode { Paint, Raise, Lower };
+    /// Raise and Lower change the count by one. Cut marks a pixel as outside its level, so that it no longer stands at
+    /// it, and Uncut marks it back: an inverted mask cuts its shape out and leaves the rest alone.
+    enum class Mode { Paint, Raise, Lower, Cut, Uncut };
 
-    /// Only pixels of this count are touched: painted, or their count changed by one.
+    /// Only pixels of this count are touched: painted, or their count changed; for Uncut, those cut out of it.
     int level = 0;
     Mode mode = Mode::Paint;
     /// Counts change only where the alpha drawn is above this.
     float alphaThreshold = -1;
+    /// Pixels are cut out of this level, so that even at level 0 the count is looked at.
+    bool hasCuts = false;
 };
 
 struct DrawCall {
@@ -44,6 +48,8 @@ struct DrawCall {
     /// In whole pixels.
     Rect clip;
     Stencil stencil;
+    /// False when every quad is opaque and large enough that reading the pixels under it is a waste.
+    bool blends = true;
 };
 
 /// The device that holds textures and draws quads.

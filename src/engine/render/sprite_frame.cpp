@@ -67,7 +67,11 @@ std::optional<std::vector<RefPtr<SpriteFrame>>> readSheet(const std::string& pat
 }  // namespace
 
 SpriteFrame::SpriteFrame(RefPtr<Texture> texture)
-    : SpriteFrame(texture->getKey(), texture, {{}, texture->getPixelSize()}, std::nullopt) {}
+    : SpriteFrame(texture->getKey(), texture, {{}, texture->getPixelSize()}, std::nullopt) {
+    // A JPEG has no alpha.
+    const std::string extension = std::filesystem::path(name_).extension().string();
+    isOpaque_ = extension == ".jpg" || extension == ".jpeg";
+}
 
 SpriteFrame::SpriteFrame(std::string name, RefPtr<Texture> texture, Rect pixels, std::optional<Insets> slice)
     : name_(std::move(name)), texture_(std::move(texture)), pixels_(pixels), slice_(slice) {}

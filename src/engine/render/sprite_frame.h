@@ -22,6 +22,8 @@ public:
     const Texture& getTexture() const { return *texture_; }
     Rect getPixels() const { return pixels_; }
     const std::optional<Insets>& getSlice() const { return slice_; }
+    /// Every pixel of it is solid, so that nothing drawn before it shows through.
+    bool isOpaque() const { return isOpaque_; }
     /// In design units.
     Size getSize() const { return pixels_.size / kPictureScale; }
 
@@ -30,6 +32,7 @@ private:
     RefPtr<Texture> texture_;
     Rect pixels_;
     std::optional<Insets> slice_;
+    bool isOpaque_ = false;
 };
 
 /// The frames of every loaded sprite sheet, by name.

@@ -130,6 +130,52 @@ TEST_F(Pixels, AnInvertedMaskCutsOutWhereItsStencilIsSolidEvenInsideAnotherMask)
     for (const auto& [x, y, color] : expected) EXPECT_EQ(pixel(x, y), color) << x << ", " << y;
 }
 
+TEST_F(Pixels, AnInvertedMaskOnItsOwnHoldsMasksOfBothKindsInside) {
+    auto* outer = scene().addChild(create<ClippingNode>(makeBox({{20, 20}, {40, 60}}, kWhite)));
+    outer->setInverted(true);
+    outer->addChild(makeBox({{0, 0}, {200, 100}}, kRed));
+    auto* plain = outer->addChild(create<ClippingNode>(makeBox({{40, 0}, {60, 50}}, kWhite)));
+    plain->addChild(makeBox({{0, 0}, {200, 100}}, kGreen));
+    auto* inverted = outer->addChild(create<ClippingNode>(makeBox({{120, 0}, {40, 50}}, kWhite)));
+    inverted->setInverted(true);
+    inverted->addChild(makeBox({{100, 0}, {100, 100}}, kBlue));
+    scene().addChild(makeBox({{180, 80}, {20, 20}}, kWhite));
+    render();
+    const std::vector<std::tuple<int, int, Color>> expected{
+        {10, 10, kRed},   {30, 30, kBlack}, {50, 30, kBlack}, {70, 30, kGreen}, {50, 70, kBlack}, {70, 70, kRed},
+        {110, 30, kBlue}, {140, 30, kRed},  {140, 70, kBlue}, {170, 30, kBlue}, {190, 90, kWhite}};
+    for (const auto& [x, y, color] : expected) EXPECT_EQ(pixel(x, y), color) << x << ", " << y;
+    // And they leave the stencil as they found it.
+    render();
+    for (const auto& [x, y, color] : expected) EXPECT_EQ(pixel(x, y), color) << x << ", " << y;
+}
+
+TEST_F(Pixels, WhatAnOpaqueQuadHidesInPartIsTrimmedWithoutMovingItsPicture) {
+    const auto paint = [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 90, 200};
+    };
+    scene().addChild(makeSprite({{10, 10}, {120, 80}}, 64, paint));
+    Node* mirrored = scene().addChild(makeSprite({{130, 10}, {60, 80}}, 64, paint));
+    mirrored->setScale(-mirrored->getScaleX(), mirrored->getScaleY());
+    render();
+    const Image whole = picture;
+
+    scene().addChild(makeBox({{0, 0}, {200, 37}}, kBlue));
+    scene().addChild(makeBox({{0, 0}, {50, 100}}, kGreen));
+    render();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (x < 50 || y < 37) continue;
+            const std::size_t at = ((picture.height - 1 - y) * picture.width + x) * Image::kChannels;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                ASSERT_NEAR(picture.pixels[at + channel], whole.pixels[at + channel], 1) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(pixel(100, 20), kBlue);
+    EXPECT_EQ(pixel(20, 60), kGreen);
+}
+
 TEST_F(Pixels, NestedClipsAndTheLetterboxLimitDrawing) {
     start({400, 100}, {100, 50});
     scene().addChild(makeBox({{-500, -500}, {1000, 1000}}, kBlue));
@@ -213,8 +259,11 @@ TEST_F(Pixels, TheOutlineKeepsItsColourAroundTintedLetters) {
 
 TEST_F(Pixels, TextSurvivesTheAtlasFillingUpInTheMiddleOfAFrame) {
     const Image alone = renderText("Tresk");
+    // Black, on the black below the word: what lies off the surface is never drawn, so it would not fill the atlas.
     for (float size = 290; size < 300; ++size) {
-        addText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {.size = size})->setPositionY(5000);
+        Text* alphabet = addText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {.size = size});
+        alphabet->setColor(kBlack);
+        alphabet->setPositionY(-100);
     }
     for (int frame = 0; frame < 2; ++frame) {
         render();
