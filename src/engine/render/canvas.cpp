@@ -169,15 +169,22 @@ struct Canvas::State {
         bool paints = false;
         bool upright = false;
         bool isLeftOut = false;
+        unsigned texture = kNoTexture;
     };
 
-    /// Quads that the renderer gets in one draw call, from `firstQuad` to the next batch's.
+    /// Quads drawn in one state, from `firstQuad` to the next batch's.
     struct Batch {
         std::size_t firstQuad = 0;
-        std::vector<unsigned> textures;
         Rect clip;
         Stencil stencil;
         bool blends = true;
+    };
+
+    /// Quads of a batch that share a texture, and that may be drawn together since nothing between them overlaps.
+    struct Group {
+        unsigned texture = kNoTexture;
+        std::vector<std::size_t> quads;
+        Rect bounds;
     };
 
     struct Mask {
@@ -191,8 +198,10 @@ struct Canvas::State {
 
     void addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied,
                  bool isOpaque);
-    float findSlot(unsigned texture);
     void openBatch(bool blends);
+    /// Sorts the quads of a batch by texture, as far as the order in which they overlap allows.
+    void group(std::size_t firstQuad, std::size_t end);
+    void draw(const Batch& batch, const Group& group);
     /// The next quad starts a batch of its own.
     void closeBatch() { isBatchOpen = false; }
     /// Leaves out or trims what later opaque quads hide.
@@ -210,6 +219,7 @@ struct Canvas::State {
     std::vector<Note> notes;
     std::vector<Batch> batches;
     bool isBatchOpen = false;
+    std::vector<Group> groups;
     std::vector<Vertex> submitted;
     std::vector<Rect> clips{Rect{}};
     std::vector<Mask> masks;
@@ -237,36 +247,73 @@ void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Tran
     const bool covers =
         isOpaque && premultiplied.a == kOpaque && upright && paints && stencil.level == 0 && !stencil.hasCuts;
     const bool blends = !covers || areaOf(bounds) < kShareDrawnUnblended * areaOf(shown);
-    if (!isBatchOpen || batches.back().blends != blends ||
-        notes.size() - batches.back().firstQuad == DrawCall::kMostQuads) {
-        openBatch(blends);
-    }
-    const float slot = findSlot(texture);
-    const auto corner = [&](Vec2 at, Vec2 from) { return Vertex{toPixels.apply(at), from, premultiplied, slot}; };
+    if (!isBatchOpen || batches.back().blends != blends) openBatch(blends);
+    const auto corner = [&](Vec2 at, Vec2 from) { return Vertex{toPixels.apply(at), from, premultiplied}; };
     // The source's y runs down, so its "top" is the picture's lower edge.
     vertices.insert(vertices.end(), {corner({area.left(), area.bottom()}, {source.left(), source.top()}),
                                      corner({area.right(), area.bottom()}, {source.right(), source.top()}),
                                      corner({area.left(), area.top()}, {source.left(), source.bottom()}),
                                      corner({area.right(), area.top()}, {source.right(), source.bottom()})});
-    notes.push_back({bounds, reach, covers, paints, upright});
-}
-
-float Canvas::State::findSlot(unsigned texture) {
-    if (texture == kNoTexture) return Vertex::kUntextured;
-    std::vector<unsigned>& textures = batches.back().textures;
-    const auto found = std::ranges::find(textures, texture);
-    if (found != textures.end()) return static_cast<float>(found - textures.begin());
-    if (textures.size() == DrawCall::kMostTextures) {
-        openBatch(batches.back().blends);
-        return findSlot(texture);
-    }
-    textures.push_back(texture);
-    return static_cast<float>(textures.size() - 1);
+    notes.push_back({bounds, reach, covers, paints, upright, false, texture});
 }
 
 void Canvas::State::openBatch(bool blends) {
-    batches.push_back({notes.size(), {}, clips.back(), stencil, blends});
+    batches.push_back({notes.size(), clips.back(), stencil, blends});
     isBatchOpen = true;
+}
+
+void Canvas::State::group(std::size_t firstQuad, std::size_t end) {
+    const auto overlaps = [](Rect one, Rect other) {
+        return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+               other.bottom() < one.top();
+    };
+    groups.clear();
+    for (std::size_t quad = firstQuad; quad < end; ++quad) {
+        const Note& note = notes[quad];
+        if (note.isLeftOut) continue;
+        // A quad may join the last group of its texture if nothing in the groups after that one overlaps it. One
+        // without a texture goes with any.
+        auto joined = groups.end();
+        for (auto later = groups.end(); later != groups.begin();) {
+            --later;
+            if (note.texture == kNoTexture || later->texture == kNoTexture || later->texture == note.texture) {
+                joined = later;
+                break;
+            }
+            if (overlaps(later->bounds, note.bounds) && std::ranges::any_of(later->quads, [&](std::size_t other) {
+                    return overlaps(notes[other].bounds, note.bounds);
+                })) {
+                break;
+            }
+        }
+        if (joined == groups.end()) joined = groups.insert(groups.end(), {note.texture});
+        if (joined->texture == kNoTexture) joined->texture = note.texture;
+        joined->quads.push_back(quad);
+        joined->bounds = unite(joined->bounds, note.bounds);
+    }
+}
+
+void Canvas::State::draw(const Batch& batch, const Group& group) {
+    // Software rasterisers pay for each of a draw call's textures at every pixel, so a call has one at most.
+    const unsigned textures[] = {group.texture};
+    for (std::size_t first = 0; first < group.quads.size(); first += DrawCall::kMostQuads) {
+        submitted.clear();
+        const std::size_t last = std::min(group.quads.size(), first + DrawCall::kMostQuads);
+        for (const std::size_t quad : std::span(group.quads).subspan(first, last - first)) {
+            const float slot = notes[quad].texture == kNoTexture ? Vertex::kUntextured : 0;
+            for (Vertex corner : std::span(vertices).subspan(quad * kQuadCorners, kQuadCorners)) {
+                corner.slot = slot;
+                submitted.push_back(corner);
+            }
+            const auto corners = std::span(submitted).last(kQuadCorners);
+            const std::array<Vec2, kQuadCorners> outline{corners[0].position, corners[1].position, corners[3].position,
+                                                         corners[2].position};
+            filledPixels += areaInside(outline, notes[quad].reach);
+        }
+        renderer.draw({submitted, std::span(textures, group.texture == kNoTexture ? 0 : 1), batch.clip, batch.stencil,
+                       batch.blends});
+        ++drawCalls;
+    }
 }
 
 void Canvas::State::cull() {
@@ -309,20 +356,9 @@ void Canvas::State::cull() {
 void Canvas::State::submit() {
     cull();
     for (std::size_t index = 0; index < batches.size(); ++index) {
-        const Batch& batch = batches[index];
         const std::size_t end = index + 1 < batches.size() ? batches[index + 1].firstQuad : notes.size();
-        submitted.clear();
-        for (std::size_t quad = batch.firstQuad; quad < end; ++quad) {
-            if (notes[quad].isLeftOut) continue;
-            const auto corners = std::span(vertices).subspan(quad * kQuadCorners, kQuadCorners);
-            submitted.insert(submitted.end(), corners.begin(), corners.end());
-            const std::array<Vec2, kQuadCorners> outline{corners[0].position, corners[1].position, corners[3].position,
-                                                         corners[2].position};
-            filledPixels += areaInside(outline, notes[quad].reach);
-        }
-        if (submitted.empty()) continue;
-        renderer.draw({submitted, batch.textures, batch.clip, batch.stencil, batch.blends});
-        ++drawCalls;
+        group(batches[index].firstQuad, end);
+        for (const Group& each : groups) draw(batches[index], each);
     }
     vertices.clear();
     notes.clear();

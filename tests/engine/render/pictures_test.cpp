@@ -151,13 +151,25 @@ TEST_F(Pictures, BackgroundLoadsAndDecodesAnswerLaterAndNeverAfterTheCacheHasGon
     }
 }
 
-TEST_F(Pictures, AThousandSpritesWithLabelsBetweenThemAreOneDrawCall) {
-    for (int index = 0; index < 1000; ++index) {
-        scene().addChild(create<Sprite>("art/noise.png"));
-        if (index % 10 == 0) scene().addChild(create<Text>(FontStyle{.outline = 2}, std::to_string(index)));
-    }
-    director().draw();
-    EXPECT_EQ(director().getDrawCalls(), 1);
+// A draw call has one texture, which software rasterisers pay for at every pixel, so what overlaps the labels is
+// drawn in turns with them, and what does not is drawn together.
+TEST_F(Pictures, AThousandSpritesWithLabelsBetweenThemAreOneDrawCallForEachTextureWhereNothingOverlaps) {
+    const auto addSprites = [&](Vec2 step) {
+        scene().removeAllChildren();
+        for (int index = 0; index < 1000; ++index) {
+            const Vec2 place{static_cast<float>(index % 40), static_cast<float>(index / 40)};
+            scene().addChild(create<Sprite>("art/noise.png"))->setPosition({place.x * step.x, place.y * step.y});
+            if (index % 10 == 0) {
+                scene()
+                    .addChild(create<Text>(FontStyle{.outline = 2}, std::to_string(index)))
+                    ->setPosition({place.x * step.x, place.y * step.y + 16});
+            }
+        }
+        director().draw();
+        return director().getDrawCalls();
+    };
+    EXPECT_EQ(addSprites({0, 0}), 201);
+    EXPECT_EQ(addSprites({66, 60}), 2);
 }
 
 }  // namespace

@@ -110,7 +110,36 @@ TEST_F(Pixels, ZOrderHoldsAcrossMoreTexturesThanOneDrawCallTakes) {
     for (int z = 0; z <= 5; ++z) EXPECT_EQ(pixel(20 * z + 10, 25), colors[z]) << z;
     EXPECT_EQ(pixel(30, 75), kRed);
     EXPECT_EQ(pixel(50, 75), kBlue);
-    EXPECT_EQ(director().getDrawCalls(), 2);
+    // One for each picture, since each overlaps the next; the boxes go with the last.
+    EXPECT_EQ(director().getDrawCalls(), 6);
+}
+
+TEST_F(Pixels, PicturesThatDoNotOverlapAreDrawnTogetherWhateverComesBetween) {
+    Texture* red = makeTexture(4, [](int, int) { return kRed; });
+    Texture* green = makeTexture(4, [](int, int) { return kGreen; });
+    const auto addSprite = [&](Texture* texture, Rect area) {
+        auto sprite = create<Sprite>(create<SpriteFrame>(texture));
+        sprite->setPosition(area.center());
+        sprite->scaleToSize(area.size);
+        scene().addChild(sprite);
+    };
+    for (int index = 0; index < 8; ++index) {
+        addSprite(index % 2 ? green : red, {{2.5f + 25 * static_cast<float>(index), 15}, {20, 20}});
+        // Over the second red one.
+        if (index == 2) scene().addChild(makeSprite({{60, 20}, {15, 20}}, kBlue));
+    }
+    // Over the blue one, so that it must wait for it.
+    addSprite(red, {{65, 30}, {15, 15}});
+    scene().addChild(makeBox({{0, 60}, {200, 20}}, Color{255, 255, 255, 128}));
+    render();
+    EXPECT_EQ(director().getDrawCalls(), 4);
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(pixel(5 + 25 * index, 25), index % 2 ? kGreen : kRed) << index;
+    }
+    EXPECT_EQ(pixel(62, 25), kBlue);
+    EXPECT_EQ(pixel(62, 38), kBlue);
+    EXPECT_EQ(pixel(70, 38), kRed);
+    EXPECT_THAT(pixel(100, 70), IsAbout(Color{128, 128, 128}));
 }
 
 TEST_F(Pixels, AnInvertedMaskCutsOutWhereItsStencilIsSolidEvenInsideAnotherMask) {
