@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "engine/render/canvas.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_frame.h"
 #include "figures.h"
@@ -40,7 +41,11 @@ double drawOpaquePicture(Canvas& canvas, const SpriteFrame& picture) {
 /// Each screen of a four-seat match as a player reaches it, from the first start on.
 class Visit {
 public:
-    Visit() : canvas_(director().platform().renderer) {}
+    /// Every frame is drawn whole, as the first of a screen is.
+    Visit() : canvas_(director().platform().renderer) {
+        if (auto* renderer = dynamic_cast<GlRenderer*>(&director().platform().renderer))
+            renderer->setRetainsFrames(false);
+    }
 
     /// Runs frames until the button can be touched, then lets the screen settle.
     bool waitFor(std::string_view button) {

@@ -395,6 +395,7 @@ void Canvas::beginFrame(Size designArea) {
 
 void Canvas::endFrame() {
     flush();
+    state_->renderer.finishFrame();
 }
 
 int Canvas::getDrawCalls() const {

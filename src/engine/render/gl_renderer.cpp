@@ -166,15 +166,22 @@ GlRenderer::GlRenderer(std::function<Size()> surfaceSize)
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glClearColor(0, 0, 0, 1);
+    GLint shown = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+    shownFramebuffer_ = static_cast<unsigned>(shown);
 }
 
 GlRenderer::~GlRenderer() {
     for (const auto& [variant, program] : programs_) glDeleteProgram(program.id);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &frameTexture_);
+    glDeleteRenderbuffers(1, &frameStencil_);
 }
 
 unsigned GlRenderer::createTexture(const Image& image) {
+    noteTextureChange();
     const GLuint texture = makeTexture(image.width, image.height, hasMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     upload(0, 0, image);
     if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
@@ -182,21 +189,30 @@ unsigned GlRenderer::createTexture(const Image& image) {
 }
 
 unsigned GlRenderer::createAtlas(int side) {
+    noteTextureChange();
     return makeTexture(side, side, GL_LINEAR);
 }
 
 void GlRenderer::updateAtlas(unsigned atlas, int x, int y, const Image& piece) {
+    noteTextureChange();
     glBindTexture(GL_TEXTURE_2D, atlas);
     upload(x, y, piece);
 }
 
 void GlRenderer::destroyTexture(unsigned texture) {
+    noteTextureChange();
     glDeleteTextures(1, &texture);
 }
 
 void GlRenderer::clear() {
     frameSize_ = surfaceSize_();
     glViewport(0, 0, static_cast<GLsizei>(frameSize_.width), static_cast<GLsizei>(frameSize_.height));
+    isDrawing_ = true;
+    drawsAsItComes_ = !retainsFrames_;
+    frame_.clear();
+    if (retainsFrames_ && prepareRetainedSurface()) isStale_ = true;
+    if (retainsFrames_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
     applyStencil({});
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -204,6 +220,95 @@ void GlRenderer::clear() {
 }
 
 void GlRenderer::draw(const DrawCall& call) {
+    if (retainsFrames_) frame_.add(call);
+    if (drawsAsItComes_) execute(call, call.clip);
+}
+
+void GlRenderer::finishFrame() {
+    if (!isDrawing_) return;
+    isDrawing_ = false;
+    if (!retainsFrames_) return;
+    if (!drawsAsItComes_) drawRetained();
+    showRetained();
+    std::swap(frame_, lastFrame_);
+}
+
+void GlRenderer::setRetainsFrames(bool retains) {
+    retainsFrames_ = retains;
+    isStale_ = true;
+}
+
+void GlRenderer::noteTextureChange() {
+    if (isDrawing_ && !drawsAsItComes_) {
+        // What was gathered may show the texture as it was, so it is drawn first, whole, and the rest as it comes.
+        isStale_ = true;
+        drawsAsItComes_ = true;
+        drawRetained();
+    }
+    isStale_ = true;
+}
+
+bool GlRenderer::prepareRetainedSurface() {
+    if (framebuffer_ != 0 && retainedSize_ == frameSize_) return false;
+    retainedSize_ = frameSize_;
+    const auto width = static_cast<GLsizei>(frameSize_.width);
+    const auto height = static_cast<GLsizei>(frameSize_.height);
+    if (frameTexture_ == 0) glGenTextures(1, &frameTexture_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (frameStencil_ == 0) glGenRenderbuffers(1, &frameStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    if (framebuffer_ == 0) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
+    // Without a surface aside, frames are drawn whole where they are shown.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) retainsFrames_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+    return true;
+}
+
+void GlRenderer::drawRetained() {
+    const Rect whole{{}, frameSize_};
+    Rect changes = isStale_ ? whole : lastFrame_.findChanges(frame_);
+    isStale_ = false;
+    // Most of the surface is as costly to redraw as all of it.
+    if (changes.size.width * changes.size.height > whole.size.width * whole.size.height / 2) changes = whole;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (!(changes.size.width > 0 && changes.size.height > 0)) return;
+    glEnable(GL_SCISSOR_TEST);
+    applyStencil({});
+    glScissor(static_cast<GLint>(changes.left()), static_cast<GLint>(changes.bottom()),
+              static_cast<GLsizei>(changes.size.width), static_cast<GLsizei>(changes.size.height));
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (std::size_t index = 0; index < frame_.size(); ++index) {
+        const DrawCall call = frame_[index];
+        const float left = std::max(call.clip.left(), changes.left());
+        const float bottom = std::max(call.clip.bottom(), changes.bottom());
+        const float right = std::min(call.clip.right(), changes.right());
+        const float top = std::min(call.clip.top(), changes.top());
+        if (right > left && top > bottom) execute(call, {{left, bottom}, {right - left, top - bottom}});
+    }
+}
+
+void GlRenderer::showRetained() {
+    const float width = frameSize_.width;
+    const float height = frameSize_.height;
+    const std::array<Vertex, kQuadCorners> corners{{{{0, 0}, {0, 0}, kWhite, 0},
+                                                    {{width, 0}, {1, 0}, kWhite, 0},
+                                                    {{0, height}, {0, 1}, kWhite, 0},
+                                                    {{width, height}, {1, 1}, kWhite, 0}}};
+    const std::array textures{frameTexture_};
+    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+    execute({corners, textures, {{}, frameSize_}, {}, false}, {{}, frameSize_});
+}
+
+void GlRenderer::execute(const DrawCall& call, Rect scissor) {
     const std::pair variant(call.textures.size(), call.stencil.mode != Stencil::Mode::Paint);
     Program& program = programs_[variant];
     if (program.id == 0) program = link(variant.first, variant.second);
@@ -216,8 +321,8 @@ void GlRenderer::draw(const DrawCall& call) {
     }
     applyStencil(call.stencil);
     (call.blends ? glEnable : glDisable)(GL_BLEND);
-    glScissor(static_cast<GLint>(call.clip.left()), static_cast<GLint>(call.clip.bottom()),
-              static_cast<GLsizei>(call.clip.size.width), static_cast<GLsizei>(call.clip.size.height));
+    glScissor(static_cast<GLint>(scissor.left()), static_cast<GLint>(scissor.bottom()),
+              static_cast<GLsizei>(scissor.size.width), static_cast<GLsizei>(scissor.size.height));
 
     glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
     const auto indexCount = static_cast<GLsizei>(call.vertices.size() / kQuadCorners * kQuadIndices.size());

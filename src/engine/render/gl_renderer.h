@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/render/frame_record.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -23,9 +24,13 @@ public:
     void destroyTexture(unsigned texture) override;
     void clear() override;
     void draw(const DrawCall& call) override;
+    void finishFrame() override;
 
-    /// What has been drawn since clear().
+    /// What the last frame drew.
     Image readPixels() const;
+    /// Whether a frame is drawn aside and redraws only where it differs from the one before, which it does unless
+    /// told otherwise. Either way every frame shows the same.
+    void setRetainsFrames(bool retains);
 
 private:
     struct Program {
@@ -35,6 +40,13 @@ private:
     };
 
     static Program link(std::size_t textureCount, bool isMask);
+    void execute(const DrawCall& call, Rect scissor);
+    /// A texture changes: the frames before it no longer tell what the next one may keep.
+    void noteTextureChange();
+    /// Makes the surface aside the size of the frame, and tells whether it had to be made.
+    bool prepareRetainedSurface();
+    void drawRetained();
+    void showRetained();
 
     std::function<Size()> surfaceSize_;
     Size frameSize_;
@@ -44,6 +56,20 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     bool hasMipmaps_ = false;
+
+    bool retainsFrames_ = true;
+    unsigned shownFramebuffer_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned frameTexture_ = 0;
+    unsigned frameStencil_ = 0;
+    Size retainedSize_;
+    FrameRecord frame_;
+    FrameRecord lastFrame_;
+    bool isDrawing_ = false;
+    /// After a texture changed in the middle of a frame, the rest of it is drawn as it comes.
+    bool drawsAsItComes_ = false;
+    /// The next frame is drawn whole.
+    bool isStale_ = true;
 };
 
 }  // namespace engine

@@ -70,6 +70,8 @@ public:
     /// Makes the whole surface black and unmasked.
     virtual void clear() = 0;
     virtual void draw(const DrawCall& call) = 0;
+    /// Everything of the frame has been drawn: it may now be shown, or read.
+    virtual void finishFrame() {}
 };
 
 }  // namespace engine

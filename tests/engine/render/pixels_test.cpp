@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl_renderer.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/image_view.h"
@@ -203,6 +204,39 @@ TEST_F(Pixels, WhatAnOpaqueQuadHidesInPartIsTrimmedWithoutMovingItsPicture) {
     }
     EXPECT_EQ(pixel(100, 20), kBlue);
     EXPECT_EQ(pixel(20, 60), kGreen);
+}
+
+TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    scene().addChild(makeSprite({{0, 0}, {200, 100}}, 16, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 200};
+    }));
+    auto* clipping = scene().addChild(create<ClippingNode>(makeBox({{20, 20}, {60, 60}}, kWhite)));
+    clipping->setInverted(true);
+    Node* moving = clipping->addChild(makeBox({{0, 30}, {50, 40}}, Color{255, 0, 0, 160}));
+    Node* still = scene().addChild(makeBox({{150, 10}, {30, 30}}, kGreen));
+    Text* label = addText("1");
+    const auto expectAsIfWhole = [&](const char* step) {
+        render();
+        const Image retained = picture;
+        renderer.setRetainsFrames(false);
+        render();
+        renderer.setRetainsFrames(true);
+        EXPECT_TRUE(retained.pixels == picture.pixels) << step;
+    };
+    expectAsIfWhole("first");
+    render();
+    moving->setPositionX(40);
+    expectAsIfWhole("moved");
+    render();
+    still->setVisible(false);
+    expectAsIfWhole("hidden");
+    render();
+    // New glyphs go into the atlas in the middle of the frame.
+    label->setText("23");
+    expectAsIfWhole("new text");
+    render();
+    expectAsIfWhole("the same");
 }
 
 TEST_F(Pixels, NestedClipsAndTheLetterboxLimitDrawing) {
