@@ -29,6 +29,9 @@ constexpr int kPictures = 8;
 constexpr int kSide = 2048;
 constexpr float kFrame = 1.f / 60;
 constexpr int kOrdinaryFrames = 120;
+constexpr int kWarmUpFrames = 10;
+/// Longer than eight pictures take to decode and save one after another on a busy machine.
+constexpr std::chrono::seconds kLongestWait{60};
 constexpr Size kAvatarSize{100, 100};
 
 /// A picture that packs about as well as a photograph: a smooth pattern under some noise.
@@ -99,7 +102,8 @@ public:
             director().draw();
             window_.present();
         });
-        next_ = std::max(next_ + std::chrono::microseconds(16'667), start);
+        next_ =
+            std::max(next_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame)), start);
         std::this_thread::sleep_until(next_);
     }
 
@@ -141,7 +145,7 @@ void receivePictures(benchmark::State& state) {
         }
         FrameClock clock(window);
         Timings warmUp;
-        for (int frame = 0; frame < 10; ++frame) clock.frame(warmUp);
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) clock.frame(warmUp);
 
         for (int index = 0; index < kPictures; ++index) {
             avatars[index]->setFrameUrl(server.url(fmt::format("/{}.png", index)), kAvatarSize);
@@ -151,7 +155,7 @@ void receivePictures(benchmark::State& state) {
             return frame && frame->getPixels().size == Size{kSide, kSide};
         };
         for (const Clock::time_point start = Clock::now(); !std::ranges::all_of(avatars, hasArrived);) {
-            if (Clock::now() - start > std::chrono::seconds(60)) {
+            if (Clock::now() - start > kLongestWait) {
                 return state.SkipWithError("the pictures did not come");
             }
             clock.frame(arriving);
