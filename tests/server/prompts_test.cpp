@@ -54,6 +54,23 @@ TEST_F(Prompts, TheFirstGroupThatHoldsAsksForARatingUntilOneIsGiven) {
     EXPECT_THAT(askAt(2), Has(R"({"result":0,"rating_state":3,"rating_condition":""})"));
 }
 
+TEST_F(Prompts, APromptOfferedWhileTheClockRanAheadWaitsItsOwnTimeFromWhenTheClockIsSetRight) {
+    constexpr int kWaitMinutes = 4320;
+    setRemote("function_rating_condition", R"({"condition":{"again":{"lm":{"enabled":1,"min":4320}}}})");
+    const auto offered = [&] { return numberIn(ask(RatingCheckRequest, R"({"rating_open_at":1})"), "result") == 1; };
+    const double setRight = now;
+    now = setRight + 365 * kSecondsPerDay;
+    EXPECT_TRUE(offered());
+
+    now = setRight;
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(GameUtils::getDoubleForKeyUserDefault("user_rating_show_last_time"), setRight);
+    now = setRight + kWaitMinutes * kSecondsPerMinute - 1;
+    EXPECT_FALSE(offered());
+    now += 1;
+    EXPECT_TRUE(offered());
+}
+
 TEST_F(Prompts, EachRatingKeyReadsItsOwnFigure) {
     setGold(777);
     SvrLevel::addLevelExp(SvrLevel::getLevelExp(5).total);

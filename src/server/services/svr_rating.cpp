@@ -131,9 +131,13 @@ std::string offerRatingPopup(int openAt) {
     if (_listRatingCondition.empty()) getDataConditionRatingPopup();
     if (getStateRating() == _ratingStateNeverShow) return {};
 
+    // Offered while the clock ran ahead: the wait before the next offer runs from now on.
+    const auto now = static_cast<double>(getCurrentTime());
+    if (getDoubleForKeyUserDefault(kLastShownKey) > now) setDoubleForKeyUserDefault(kLastShownKey, now);
+
     std::string group = checkConditionToShowRatingPopup(openAt);
     if (!group.empty()) {
-        setDoubleForKeyUserDefault(kLastShownKey, static_cast<double>(getCurrentTime()));
+        setDoubleForKeyUserDefault(kLastShownKey, now);
         setIntegerForKeyUserDefault(kShowCountKey, saturatingAdd(getCountShowRatingPopup(), 1));
     }
     return group;
