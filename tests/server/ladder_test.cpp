@@ -96,6 +96,35 @@ TEST_F(VideoLadder, AClockThatRanAheadHoldsAStepNoLongerThanItsWait) {
     EXPECT_THAT(ask(VideoRewardClaimRequest), Has(R"({"result":true,"current_step":2})"));
 }
 
+TEST_F(VideoLadder, ADayPlayedWhileTheClockRanAheadEndsAtTheFirstMidnightAfterItIsSetRight) {
+    struct Case {
+        const char* what;
+        int claims;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"a round used", 3, R"({"enable":true,"current_round":1,"current_step":0})"},
+        {"closed for the day", 6, R"({"enable":false,"current_round":2,"count_down":0.0})"},
+    };
+    const double setRight = now;
+    const double midnight = static_cast<double>(GameUtils::getStartTimeOfNextDay(setRight));
+    for (const Case& day : cases) {
+        SCOPED_TRACE(day.what);
+        now = setRight + 365 * kSecondsPerDay;
+        SvrTimeBonus::initVideoRewardDatas();
+        for (int claim = 0; claim < day.claims; ++claim) claimAfterWait();
+        EXPECT_THAT(ask(VideoRewardInfoRequest), Has(day.state));
+
+        now = setRight;
+        EXPECT_THAT(ask(VideoRewardInfoRequest), Has(day.state)) << "the rest of the day as it was";
+        now = midnight - 1;
+        EXPECT_THAT(ask(VideoRewardInfoRequest), Has(day.state));
+        EXPECT_EQ(numberIn(ask(VideoRewardInfoRequest), "video_reward_reset_at"), midnight);
+        now = midnight;
+        EXPECT_THAT(ask(VideoRewardInfoRequest), Has(R"({"enable":true,"current_round":0,"current_step":0})"));
+    }
+}
+
 TEST_F(VideoLadder, ANewLevelBringsItsTierAtTheEndOfTheRound) {
     claimAfterWait();
     SvrLevel::addLevelExp(SvrLevel::getLevelExp(5).total);

@@ -94,11 +94,13 @@ double claimVideoRewardExtraBonus(const LadderTier& tier, LadderState state) {
 }
 
 /// A claim made while the clock ran ahead left a wait that ends further off than the tier's; it counts, from now on,
-/// as the tier's full wait.
+/// as the tier's full wait. Its day counts as today, so that the ladder starts afresh at the next midnight rather
+/// than on the day after that claim.
 void forgiveClockThatRanAhead(Ladder& ladder) {
     const double latest = now() + std::max(ladder.tier.countDownTime, 0);
-    if (ladder.state.availableAt <= latest) return;
-    ladder.state.availableAt = latest;
+    if (ladder.state.availableAt <= latest && ladder.state.lastClaimedAt <= now()) return;
+    ladder.state.availableAt = std::min(ladder.state.availableAt, latest);
+    ladder.state.lastClaimedAt = std::min(ladder.state.lastClaimedAt, now());
     save(ladder.state);
 }
 
