@@ -110,6 +110,41 @@ TEST_F(LobbyJourney, TheHourlyBonusCountsDownPaysOnceAndStartsAgain) {
     EXPECT_THAT(textOf("BMLabelCountDown"), testing::StartsWith("00:09:")) << "the wait goes on over a restart";
 }
 
+TEST_F(LobbyJourney, AClockSetBackAfterAClaimShowsTheHourlyWaitAfreshRatherThanItsLead) {
+    struct Case {
+        const char* lead;
+        double seconds;
+        bool inTheBackground;
+    };
+    const Case cases[] = {
+        {"a day", kSecondsPerDay, true},
+        {"a year", 365 * kSecondsPerDay, true},
+        {"a year", 365 * kSecondsPerDay, false},
+    };
+    launchToLobby();
+    for (const Case& clock : cases) {
+        SCOPED_TRACE(testing::Message() << clock.lead << (clock.inTheBackground ? " in the background" : ""));
+        game().moveClock(clock.seconds);
+        tap("ButtonHourlyBonus");
+        tap("ButtonGetGold");
+        wait(kSettle);
+        EXPECT_THAT(textOf("BMLabelCountDown"), testing::StartsWith("00:14:5"));
+        wait(kSettle);
+
+        forgetHistory();
+        if (clock.inTheBackground) game().enterBackground();
+        game().moveClock(-clock.seconds);
+        if (clock.inTheBackground) game().enterForeground();
+        wait(1.1);
+        EXPECT_EQ(countMessages(MessageID::HourlyBonusRequest), 1);
+        EXPECT_THAT(textOf("BMLabelCountDown"), testing::AnyOf("00:15:00", testing::StartsWith("00:14:5")));
+        snapshot("hourly_clock_set_back");
+        game().moveClock(15 * kSecondsPerMinute);
+        wait(kSettle);
+        EXPECT_TRUE(canTap("ButtonHourlyBonus"));
+    }
+}
+
 TEST_F(LobbyJourney, ABurstOfTapsOnACityAsksForOneTicket) {
     launchToLobby();
     const Vec2 city = waitFor("PanelRoom2").getWorldBounds().center();

@@ -38,6 +38,7 @@ HourlyBonusButton::HourlyBonusButton(Node& root, bool pressedZoom)
 }
 
 bool HourlyBonusButton::onHourlyBonusData(const JsonValue& reply) {
+    toldAt_ = static_cast<double>(GameUtils::getCurrentTime());
     hourlyReadyTime_ = JsonHelper::getDouble(reply, "count_down_time", 0);
     hourlyFreeMoney_ = JsonHelper::getDouble(reply, "free_money", 0);
     if (readResult(reply) != Result::Done) {
@@ -89,6 +90,10 @@ double HourlyBonusButton::secondsLeft() const {
 }
 
 void HourlyBonusButton::showSecondsLeft() {
+    // A reply's ready time is at most the wait of its step away, and the time left only shrinks while the clock runs
+    // on. A clock set back after a claim made while it ran ahead would have it show that lead; the server, asked
+    // again, counts such a time from now.
+    if (static_cast<double>(GameUtils::getCurrentTime()) < toldAt_) return MessageSender::requestHourlyBonus();
     button_->find<Text>("BMLabelCountDown")->setText(GameUtils::getTimeTextFromNumber(std::max(secondsLeft(), 0.0)));
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     double secondsLeft() const;
+    /// Shows the time left, or asks for it again when the clock has been set back since the server told it.
     void showSecondsLeft();
     Action slide(Vec2 target, int opacity) const;
 
@@ -35,6 +36,8 @@ private:
     float scale_;
     double hourlyReadyTime_ = 0;
     double hourlyFreeMoney_ = 0;
+    /// The clock when the server last told the ready time.
+    double toldAt_ = 0;
 };
 
 }  // namespace tresk
