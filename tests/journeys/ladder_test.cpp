@@ -9,6 +9,8 @@ namespace {
 
 /// Of the packaged ladder, whose first two waits cannot be skipped.
 constexpr int kWaitSeconds = 300;
+/// How far the clock ran ahead while a step was claimed.
+constexpr double kLead = 365 * kSecondsPerDay;
 /// The lottery box alone, once a day.
 constexpr const char* kBoxOnly = R"({"function_time_bonus_master_json": [{"lv": 1, "max_step": 0, "max_round": 1,
     "reward_moneys": [], "bonus_reward_moneys": [{"ratio": 1, "money": 2000000000}]}]})";
@@ -28,6 +30,12 @@ protected:
     void passTime(double seconds) {
         game().moveClock(seconds);
         wait(1.1);
+    }
+
+    void setClockBackInTheBackground(double seconds) {
+        game().enterBackground();
+        game().moveClock(-seconds);
+        game().enterForeground();
     }
 
     /// What each step's tile says of its gold.
@@ -170,6 +178,25 @@ TEST_F(LadderJourney, TheLobbysGiftBoxWakesForTheNextStepEvenAfterTimeInTheBackg
     EXPECT_TRUE(isShown("ImageGlow0"));
     wait(0.5);
     snapshot("lobby_gift_box_ready");
+}
+
+TEST_F(LadderJourney, AClockSetBackAfterAClaimLetsTheLobbysGiftBoxWakeAfterTheWait) {
+    launchToLobby();
+    game().moveClock(kLead);
+    openLadder();
+    tap("ButtonGet");
+    takeReward("+10.000");
+    tap("ButtonClose");
+    wait(1.5);
+
+    forgetHistory();
+    setClockBackInTheBackground(kLead);
+    wait(0.1);
+    EXPECT_EQ(countMessages(MessageID::VideoRewardEnableRequest), 1);
+    passTime(kWaitSeconds - 2);
+    EXPECT_FALSE(isShown("ImageGlow0"));
+    passTime(2);
+    EXPECT_TRUE(isShown("ImageGlow0"));
 }
 
 TEST_F(LadderJourney, TheResetCountsDownInRedForItsLastHalfHourAndStopsAtZero) {

@@ -43,13 +43,21 @@ void LadderButton::onVideoRewardEnable(bool enabled, double availableAt) {
     videoButton_->setVisible(!enabled);
     setPulsing(*button_, boxScale_, false);
     if (!enabled || availableAt < 0) return;
-    const auto isDue = [availableAt] { return static_cast<double>(GameUtils::getCurrentTime()) >= availableAt; };
+    const auto now = [] { return static_cast<double>(GameUtils::getCurrentTime()); };
+    const auto isDue = [availableAt, now] { return now() >= availableAt; };
     if (isDue()) return setPulsing(*button_, boxScale_, true);
 
     // Frames stop while the game is in the background and the wall clock does not, so the clock is watched. A wait
     // that an earlier state began runs on: each moment has a watch of its own.
     std::string key = fmt::format("stepDue{}", availableAt);
-    button_->schedule(key, {}, [button = button_, scale = boxScale_, isDue, key](float) {
+    button_->schedule(key, {}, [button = button_, scale = boxScale_, isDue, now, toldAt = now(), key](float) {
+        // A clock set back since the state came would leave the box waiting out the lead that the clock had, so the
+        // server is asked again; only once the box is on screen, as the table shows its rewards panel with the answer.
+        if (now() < toldAt) {
+            if (!button->isShown()) return;
+            button->unschedule(key);
+            return MessageSender::requestVideoRewardEnable();
+        }
         if (!isDue()) return;
         button->unschedule(key);
         setPulsing(*button, scale, true);
