@@ -34,7 +34,7 @@ const std::map<int, std::string_view> RewardItem::_mapRewardImages = {
     {3, "ui/ImagesCommon/timebonus_4.png"},
 };
 
-RefPtr<RewardItem> RewardItem::createRewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile) {
+RefPtr<RewardItem> RewardItem::createRewardItem(VideoRewardsPopup& ladder, const RefPtr<Node>& tile) {
     RefPtr<RewardItem> item = create<RewardItem>(ladder);
     item->setCascadeOpacity(true);
     item->setContentSize({tile->find("ImageBackground")->getContentSize().width, tile->getContentSize().height});
@@ -101,6 +101,7 @@ void RewardItem::showClaimed() {
 }
 
 void RewardItem::tick() {
+    if (ladder_.clockWasSetBack()) return ladder_.askForTheStateAgain();
     const double remaining = getRemaining();
     const bool waiting = remaining > 0;
     const bool offersVideo = waiting && step_.skipAllowed;

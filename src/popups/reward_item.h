@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "client/interface_popup_board.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "popups/video_rewards_popup.h"
 
 namespace tresk {
 
@@ -23,8 +23,8 @@ public:
     };
 
     /// `tile` is a clone of one of the ladder's two templates. The ladder outlives its items.
-    static RefPtr<RewardItem> createRewardItem(InterfacePopupBoard& ladder, const RefPtr<Node>& tile);
-    explicit RewardItem(InterfacePopupBoard& ladder) : ladder_(ladder) {}
+    static RefPtr<RewardItem> createRewardItem(VideoRewardsPopup& ladder, const RefPtr<Node>& tile);
+    explicit RewardItem(VideoRewardsPopup& ladder) : ladder_(ladder) {}
 
     /// Call it once.
     void setData(const Step& step);
@@ -46,7 +46,7 @@ private:
     void claim();
     void offerSkip();
 
-    InterfacePopupBoard& ladder_;
+    VideoRewardsPopup& ladder_;
     Button* videoButton_ = nullptr;
     Button* claimButton_ = nullptr;
     Step step_;

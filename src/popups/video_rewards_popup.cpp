@@ -70,6 +70,8 @@ void checkToRemindUserTurnOnNetwork() {
 }  // namespace
 
 void VideoRewardsPopup::show(Node& scene, const JsonValue& reply, int zOrder) {
+    auto* open = dynamic_cast<VideoRewardsPopup*>(scene.getChildByTag(static_cast<int>(BoardID::VideoRewardsPopup)));
+    if (open && open->askedAgain_) return open->setData(reply, false);
     scene.addChild(BoardManager::createVideoRewardsPopup(), zOrder)->setData(reply, true);
 }
 
@@ -148,6 +150,24 @@ void VideoRewardsPopup::changeLanguage(Language) {
 }
 
 void VideoRewardsPopup::setData(const JsonValue& state, bool animate) {
+    showState(state, animate, now());
+}
+
+bool VideoRewardsPopup::clockWasSetBack() const {
+    return now() < toldAt_;
+}
+
+void VideoRewardsPopup::askForTheStateAgain() {
+    // A reward being presented goes on; the claim's state that follows it is asked for again then.
+    if (askedAgain_ || busy_ || getState() != State::Open) return;
+    askedAgain_ = true;
+    unschedule(kTick);
+    MessageSender::requestVideoRewardInfo();
+}
+
+void VideoRewardsPopup::showState(const JsonValue& state, bool animate, double toldAt) {
+    toldAt_ = toldAt;
+    askedAgain_ = false;
     unschedule(kTick);
     list_->removeAllItems();
     const bool enabled = getBool(state, "enable", false);
@@ -193,6 +213,7 @@ void VideoRewardsPopup::playInfoListAppearAnimation() {
 }
 
 void VideoRewardsPopup::tick() {
+    if (clockWasSetBack()) return askForTheStateAgain();
     const double remaining = std::max(resetTime_ - now(), 0.0);
     auto* label = find<Text>("LabelResetCountdown");
     label->setText(GameUtils::getTimeTextFromNumber(remaining));
@@ -212,6 +233,7 @@ void VideoRewardsPopup::onClaimReply(const JsonValue& reply) {
     if (!paid) return;
 
     claim_ = copyDocument(reply);
+    claimToldAt_ = now();
     busy_ = true;
     MessageSender::requestUserData();
     const double bonus = getDouble(reply, "bonus_money", 0);
@@ -239,7 +261,7 @@ void VideoRewardsPopup::finishClaim() {
     const double gold = UserData::getInstance().getMoney();
     MyActionsManager::createActionMoneyChange(find<TextBMFont>("TextBMMoneyUser"),
                                               gold - getDouble(claim_, "bonus_money", 0), gold);
-    setData(claim_, false);
+    showState(claim_, false, claimToldAt_);
     busy_ = false;
 }
 

@@ -29,8 +29,17 @@ public:
     /// `state` is the reply that opened the ladder, or that to a claim.
     void setData(const JsonValue& state, bool animate);
 
+    /// The clock reads earlier than when the server told the state shown, whose times then hold the lead that the
+    /// clock had.
+    bool clockWasSetBack() const;
+    /// Asks the server for the state once more; the answer comes to this ladder.
+    void askForTheStateAgain();
+
 private:
     void onDismissed() override;
+
+    /// `toldAt` is the clock when the server sent `state`.
+    void showState(const JsonValue& state, bool animate, double toldAt);
 
     void showGold();
     void showSteps(const JsonValue& state);
@@ -52,8 +61,12 @@ private:
     double resetTime_ = 0;
     int currentStep_ = -1;
     int rewardLevel_ = 0;
-    /// The reply to the last claim that was paid.
+    /// The clock when the server sent the state shown.
+    double toldAt_ = 0;
+    bool askedAgain_ = false;
+    /// The reply to the last claim that was paid, and the clock when it came.
     JsonValue claim_;
+    double claimToldAt_ = 0;
     /// A reward is being presented, and the ladder cannot be left.
     bool busy_ = false;
 };

@@ -180,6 +180,38 @@ TEST_F(LadderJourney, TheLobbysGiftBoxWakesForTheNextStepEvenAfterTimeInTheBackg
     snapshot("lobby_gift_box_ready");
 }
 
+TEST_F(LadderJourney, AClockSetBackAfterAClaimCountsTheStepAndTheResetAfresh) {
+    launchToLobby();
+    for (const bool whileTheRewardIsShown : {false, true}) {
+        SCOPED_TRACE(whileTheRewardIsShown ? "while the reward is shown" : "after the reward is taken");
+        game().moveClock(kLead);
+        openLadder();
+        tap("ButtonGet");
+        forgetHistory();
+        if (whileTheRewardIsShown) {
+            waitFor("ButtonGetGold");
+            setClockBackInTheBackground(kLead);
+            wait(1.1);
+            takeReward("+10.000");
+        } else {
+            takeReward("+10.000");
+            EXPECT_THAT(textOf("ButtonGet/LabelText"), testing::StartsWith("00:04:5"));
+            setClockBackInTheBackground(kLead);
+        }
+        wait(1.1);
+        EXPECT_EQ(countMessages(MessageID::VideoRewardInfoRequest), 1);
+        EXPECT_THAT(textOf("ButtonGet/LabelText"), testing::AnyOf("00:05:00", testing::StartsWith("00:04:5")));
+        EXPECT_THAT(textOf("LabelResetCountdown"), testing::StartsWith("14:5"));
+        EXPECT_EQ(amounts()[0], text(TextId::LadderClaimed));
+        snapshot("ladder_clock_set_back");
+        passTime(kWaitSeconds);
+        tap("ButtonGet");
+        takeReward("+20.000");
+        tap("ButtonClose");
+        wait(1.5);
+    }
+}
+
 TEST_F(LadderJourney, AClockSetBackAfterAClaimLetsTheLobbysGiftBoxWakeAfterTheWait) {
     launchToLobby();
     game().moveClock(kLead);
