@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,10 @@ constexpr float kShareDrawnUnblended = 0.25f;
 constexpr float kShareThatCovers = 0.01f;
 /// The most opaque quads that are looked behind at once: the larger ones win.
 constexpr std::size_t kMostCovers = 16;
+/// A piece of a sliced frame that is drawn more than this many times smaller along its stretching axis than it need
+/// be, half a level of the mipmap, is drawn in strips across that axis, each at most this many pixels long.
+constexpr float kMostSqueeze = std::numbers::sqrt2_v<float>;
+constexpr float kStripPixels = 1;
 
 Color premultiply(Color color, Blend blend) {
     const std::uint8_t covers = blend == Blend::Additive ? 0 : kOpaque;
@@ -198,6 +203,10 @@ struct Canvas::State {
 
     void addQuad(unsigned texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied,
                  bool isOpaque);
+    /// A piece of a sliced frame, whose `source` is in pixels of the texture, and which stretches along the axes
+    /// where it lies in the middle band.
+    void addPiece(const Texture& texture, Rect source, Rect area, const Transform& toPixels, Color premultiplied,
+                  bool isOpaque, bool stretchesX, bool stretchesY);
     void openBatch(bool blends);
     /// Sorts the quads of a batch by texture, as far as the order in which they overlap allows.
     void group(std::size_t firstQuad, std::size_t end);
@@ -255,6 +264,51 @@ void Canvas::State::addQuad(unsigned texture, Rect source, Rect area, const Tran
                                      corner({area.left(), area.top()}, {source.left(), source.bottom()}),
                                      corner({area.right(), area.top()}, {source.right(), source.bottom()})});
     notes.push_back({bounds, reach, covers, paints, upright, false, texture});
+}
+
+void Canvas::State::addPiece(const Texture& texture, Rect source, Rect area, const Transform& toPixels,
+                             Color premultiplied, bool isOpaque, bool stretchesX, bool stretchesY) {
+    // The sampler picks the level of the mipmap by the axis along which the piece shrinks most, which blurs it across
+    // as well and mixes in what lies beside it in the sheet. A piece shrunk along its stretching axis much more than
+    // along the other, and than at its own size, is drawn in strips across that axis: each shows a short stretch of
+    // the picture, shrunk no more than that, from where the whole piece would show it. Across a border, where the
+    // picture has its details, every texel counts, and the piece is shrunk as its corners are.
+    const Size pixelsPerUnit{std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d)};
+    const Size onSurface{area.size.width * pixelsPerUnit.width, area.size.height * pixelsPerUnit.height};
+    const Size shrink{source.size.width / onSurface.width, source.size.height / onSurface.height};
+    // The most texels to a pixel that leave the piece as sharp as it can be: as many as along the other axis, as at
+    // its own size, or one.
+    const Size harmless{std::max({shrink.height, kPictureScale / pixelsPerUnit.width, 1.f}),
+                        std::max({shrink.width, kPictureScale / pixelsPerUnit.height, 1.f})};
+    const bool alongX = stretchesX && shrink.width > kMostSqueeze * harmless.width;
+    const bool alongY = stretchesY && shrink.height > kMostSqueeze * harmless.height;
+    if (!alongX && !alongY) {
+        return addQuad(texture.getId(), shareOf(texture, source), area, toPixels, premultiplied, isOpaque);
+    }
+
+    const float length = alongX ? onSurface.width : onSurface.height;
+    const int strips = static_cast<int>(std::ceil(length / kStripPixels));
+    const float stretch = length / static_cast<float>(strips) * (alongX ? harmless.width : harmless.height);
+    for (int strip = 0; strip < strips; ++strip) {
+        const float from = static_cast<float>(strip) / static_cast<float>(strips);
+        const float to = static_cast<float>(strip + 1) / static_cast<float>(strips);
+        const float middle = (from + to) / 2;
+        Rect part;
+        Rect shown;
+        if (alongX) {
+            part = between(area.left() + area.size.width * from, area.bottom(), area.left() + area.size.width * to,
+                           area.top());
+            const float at = source.left() + source.size.width * middle;
+            shown = between(at - stretch / 2, source.bottom(), at + stretch / 2, source.top());
+        } else {
+            part = between(area.left(), area.bottom() + area.size.height * from, area.right(),
+                           area.bottom() + area.size.height * to);
+            // The source's y runs down, so the piece's bottom is its "top".
+            const float at = source.top() - source.size.height * middle;
+            shown = between(source.left(), at - stretch / 2, source.right(), at + stretch / 2);
+        }
+        addQuad(texture.getId(), shareOf(texture, shown), part, toPixels, premultiplied, isOpaque);
+    }
 }
 
 void Canvas::State::openBatch(bool blends) {
@@ -428,7 +482,7 @@ void Canvas::drawFrame(const SpriteFrame& frame, Rect area, const Transform& tra
             const Rect band = between(x[column], y[row], x[column + 1], y[row + 1]);
             if (band.size.width <= 0 || band.size.height <= 0) continue;
             const Rect source = between(u[column], v[2 - row], u[column + 1], v[3 - row]);
-            state_->addQuad(texture.getId(), shareOf(texture, source), band, toPixels, color, isOpaque);
+            state_->addPiece(texture, source, band, toPixels, color, isOpaque, column == 1, row == 1);
         }
     }
 }

@@ -266,6 +266,79 @@ TEST_F(Pixels, ASlicedFrameKeepsItsBordersAndItsWayUp) {
     EXPECT_THAT(pixel(190, 50), IsAbout(kGreen));
 }
 
+// The frame lies in the middle of a red sheet, and each side has a thin white line on navy. Squeezing the frame along
+// one axis must not blur its sides, nor bring in the red beside it, for it is drawn no smaller across them.
+TEST_F(Pixels, AFrameSqueezedAlongOneAxisKeepsItsSidesAsSharpAsAtItsOwnSize) {
+    constexpr int kSheet = 256;
+    constexpr float kFrame = 128;
+    constexpr float kBorder = 16;
+    constexpr float kStart = (kSheet - kFrame) / 2;
+    Texture* texture = makeTexture(kSheet, [&](int x, int y) {
+        const auto inFrame = [&](int at) { return at >= kStart && at < kStart + kFrame; };
+        if (!inFrame(x) || !inFrame(y)) return kRed;
+        const auto depth = [&](int at) { return std::min(at - kStart, kStart + kFrame - 1 - at); };
+        const float inside = std::min(depth(x), depth(y));
+        return inside >= 4 && inside < 8 ? kWhite : Color{27, 53, 84};
+    });
+    const auto addFrame = [&](Rect area) {
+        ImageView* view = scene().addChild(create<ImageView>());
+        view->setFrame(create<SpriteFrame>("frame", texture, Rect{{kStart, kStart}, {kFrame, kFrame}},
+                                           Insets{kBorder, kBorder, kBorder, kBorder}));
+        view->setContentSize(area.size);
+        view->setPosition(area.center());
+    };
+    // At its own size a frame has two pixels of its picture to a pixel of the surface; its middle band is drawn four
+    // times smaller than that along the axis that it is squeezed.
+    constexpr int kSide = 64;
+    constexpr int kSqueezed = 28;
+    constexpr int kMiddle = kSqueezed / 2;
+    addFrame({{0, 0}, {kSide, kSide}});
+    addFrame({{70, 0}, {kSide, kSqueezed}});
+    addFrame({{140, 0}, {kSqueezed, kSide}});
+    render();
+    for (int across = 0; across < kSide; ++across) {
+        EXPECT_THAT(pixel(70 + across, kMiddle), IsAbout(pixel(across, kSide / 2))) << across;
+        EXPECT_THAT(pixel(140 + kMiddle, across), IsAbout(pixel(kSide / 2, across))) << across;
+    }
+}
+
+// Each row of the picture has one colour: red that grows downwards, but for two white lines in the borders.
+TEST_F(Pixels, ASqueezedFrameShowsEachRowOfItsPictureWhereTheWholeFrameWould) {
+    constexpr int kSide = 64;
+    constexpr float kBorder = 8;
+    constexpr int kRedPerRow = 4;
+    Texture* texture = makeTexture(kSide, [](int, int y) {
+        const int depth = std::min(y, kSide - 1 - y);
+        return depth >= 2 && depth < 4 ? kWhite : Color{static_cast<std::uint8_t>(y * kRedPerRow), 0, 0};
+    });
+    const auto addFrame = [&](Rect area) {
+        ImageView* view = scene().addChild(create<ImageView>());
+        view->setFrame(create<SpriteFrame>("frame", texture, Rect{{}, {kSide, kSide}},
+                                           Insets{kBorder, kBorder, kBorder, kBorder}));
+        view->setContentSize(area.size);
+        view->setPosition(area.center());
+    };
+    // Borders of four pixels of the surface, and a middle of six from the picture's 48 middle rows.
+    constexpr int kWidth = 32;
+    constexpr int kMiddleBottom = 4;
+    constexpr int kMiddleTop = 10;
+    addFrame({{0, 0}, {kWidth, kMiddleTop + kMiddleBottom}});
+    // Too low for its borders, which shrink, corners and edges alike, to one pixel each.
+    constexpr int kLowBottom = 20;
+    addFrame({{0, kLowBottom}, {kWidth, 2}});
+    render();
+
+    // The middle runs through the whole of its rows, from its top down.
+    constexpr float kRowsPerPixel = (kSide - 2 * kBorder) / (kMiddleTop - kMiddleBottom);
+    for (int y = kMiddleBottom; y < kMiddleTop; ++y) {
+        const float row = kBorder + kRowsPerPixel * (kMiddleTop - (static_cast<float>(y) + 0.5f));
+        EXPECT_NEAR(pixel(kWidth / 2, y).r, row * kRedPerRow, kRedPerRow) << y;
+    }
+    for (int y = kLowBottom; y < kLowBottom + 2; ++y) {
+        for (int x = 0; x < kWidth; ++x) EXPECT_THAT(pixel(x, y), IsAbout(pixel(kWidth / 2, y))) << x << ", " << y;
+    }
+}
+
 TEST_F(Pixels, ShrunkenPicturesNeitherShimmerNorShowTheColourOfTheirClearPixels) {
     scene().addChild(makeSprite({{0, 0}, {47, 47}}, 256, [](int x, int) {
         return x % 2 ? kRed : Color{0, 255, 0, 0};
