@@ -7,7 +7,9 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/storage/files.h"
 #include "figures.h"
+#include "hosts/desktop/os.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/temp_dir.h"
 
@@ -21,6 +23,12 @@ constexpr char kOpaquePicture[] = "background/lobby.jpg";
 constexpr double kMostScreens = 4;
 constexpr double kMostScreensUnderAPopup = 5;
 constexpr double kMostCost = 6;
+/// Long enough for every decoration to have moved.
+constexpr double kRedrawSeconds = 3;
+/// Lights, glows, sparkles and a count-down, far apart.
+constexpr char kDecorations[] = "../examples/remote-config.json";
+constexpr double kMostRedrawnAtRest = 0.1;
+constexpr double kMostRedrawnDecorated = 0.25;
 
 /// Draws and waits for the last pixel: the whole of a frame's cost, whichever threads the driver draws on.
 double timeDrawing(auto&& draw) {
@@ -41,10 +49,20 @@ double drawOpaquePicture(Canvas& canvas, const SpriteFrame& picture) {
 /// Each screen of a four-seat match as a player reaches it, from the first start on.
 class Visit {
 public:
-    /// Every frame is drawn whole, as the first of a screen is.
-    Visit() : canvas_(director().platform().renderer) {
+    /// Unless it retains frames, every frame is drawn whole, as the first of a screen is.
+    explicit Visit(bool retainsFrames = false, std::string remoteConfig = {})
+        : game_({.desktop = {.size = kScreen, .dataDir = dataDir_.path(), .remoteConfig = std::move(remoteConfig)},
+                 .render = true}),
+          canvas_(director().platform().renderer) {
         if (auto* renderer = dynamic_cast<GlRenderer*>(&director().platform().renderer))
-            renderer->setRetainsFrames(false);
+            renderer->setRetainsFrames(retainsFrames);
+    }
+
+    /// Takes the gifts and closes the greetings.
+    void enterIdleLobby() {
+        tap("ButtonGetGold");
+        wait(2);
+        while (tap("ButtonClose") || tap("ButtonReceive")) wait(2);
     }
 
     /// Runs frames until the button can be touched, then lets the screen settle.
@@ -90,9 +108,25 @@ public:
         report("software cost of one full-screen picture, median", allPictures_.percentile(50), Unit::Milliseconds);
     }
 
+    /// What the frames of a few seconds redraw, as a player sees them.
+    void measureRedrawing(const std::string& screen, double mostScreens) {
+        const auto& renderer = dynamic_cast<const GlRenderer&>(director().platform().renderer);
+        double pixels = 0;
+        Timings frames;
+        const auto count = static_cast<int>(kRedrawSeconds * Driver::kFramesPerSecond);
+        for (int frame = 0; frame < count; ++frame) {
+            game_.frame();
+            frames.add(timeDrawing([] { director().draw(); }));
+            pixels += renderer.getRedrawnPixels();
+        }
+        report("redrawn a frame, " + screen + ", screens", pixels / count / (kScreen.width * kScreen.height),
+               Unit::Count, mostScreens);
+        report("software cost of a frame, " + screen + ", mean", frames.mean(), Unit::Milliseconds);
+    }
+
 private:
     TempDir dataDir_;
-    Driver game_{{.desktop = {.size = kScreen, .dataDir = dataDir_.path()}, .render = true}};
+    Driver game_;
     Canvas canvas_;
     Timings allPictures_;
 };
@@ -104,9 +138,7 @@ void fillScreens(benchmark::State& state) {
         Visit visit;
         if (!visit.waitFor("ButtonGetGold")) return state.SkipWithError("the first-start gift did not open");
         visit.measure("the gift over the lobby", kMostScreensUnderAPopup);
-        visit.tap("ButtonGetGold");
-        visit.wait(2);
-        while (visit.tap("ButtonClose") || visit.tap("ButtonReceive")) visit.wait(2);
+        visit.enterIdleLobby();
         visit.measure("the idle lobby", kMostScreens);
 
         if (!visit.tap("PanelRoom4")) return state.SkipWithError("the four-seat city could not be chosen");
@@ -127,6 +159,24 @@ void fillScreens(benchmark::State& state) {
     }
 }
 BENCHMARK(fillScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// How much of the screen a frame draws again when it is drawn aside, with the screen's own changes only.
+void redrawScreens(benchmark::State& state) {
+    const std::optional<std::string> decorations = readWholeFile(os::findResourceDir() / kDecorations);
+    if (!decorations) return state.SkipWithError("the example configuration cannot be read");
+    for (auto _ : state) {
+        {
+            Visit idle(true);
+            if (!idle.waitFor("ButtonGetGold")) return state.SkipWithError("the first-start gift did not open");
+            idle.enterIdleLobby();
+            idle.measureRedrawing("idle lobby", kMostRedrawnAtRest);
+        }
+        Visit decorated(true, *decorations);
+        if (!decorated.waitFor("ButtonGetGold")) return state.SkipWithError("the first-start gift did not open");
+        decorated.measureRedrawing("decorated lobby and greeting", kMostRedrawnDecorated);
+    }
+}
+BENCHMARK(redrawScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tresk::bench

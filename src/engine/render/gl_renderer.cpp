@@ -210,8 +210,10 @@ void GlRenderer::clear() {
     isDrawing_ = true;
     drawsAsItComes_ = !retainsFrames_;
     frame_.clear();
+    redrawnPixels_ = 0;
     if (retainsFrames_ && prepareRetainedSurface()) isStale_ = true;
     if (retainsFrames_) return;
+    redrawnPixels_ = frameSize_.width * frameSize_.height;
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
     applyStencil({});
     glDisable(GL_SCISSOR_TEST);
@@ -281,6 +283,7 @@ void GlRenderer::drawRetained() {
     if (changes.size.width * changes.size.height > whole.size.width * whole.size.height / 2) changes = whole;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (!(changes.size.width > 0 && changes.size.height > 0)) return;
+    redrawnPixels_ += changes.size.width * changes.size.height;
     glEnable(GL_SCISSOR_TEST);
     applyStencil({});
     glScissor(static_cast<GLint>(changes.left()), static_cast<GLint>(changes.bottom()),

@@ -31,6 +31,8 @@ public:
     /// Whether a frame is drawn aside and redraws only where it differs from the one before, which it does unless
     /// told otherwise. Either way every frame shows the same.
     void setRetainsFrames(bool retains);
+    /// The pixels that the last frame cleared and drew again: all of them, unless it was drawn aside.
+    double getRedrawnPixels() const { return redrawnPixels_; }
 
 private:
     struct Program {
@@ -70,6 +72,7 @@ private:
     bool drawsAsItComes_ = false;
     /// The next frame is drawn whole.
     bool isStale_ = true;
+    double redrawnPixels_ = 0;
 };
 
 }  // namespace engine
