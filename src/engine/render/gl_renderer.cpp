@@ -208,11 +208,12 @@ void GlRenderer::clear() {
     frameSize_ = surfaceSize_();
     glViewport(0, 0, static_cast<GLsizei>(frameSize_.width), static_cast<GLsizei>(frameSize_.height));
     isDrawing_ = true;
-    drawsAsItComes_ = !retainsFrames_;
     frame_.clear();
     redrawnPixels_ = 0;
-    if (retainsFrames_ && prepareRetainedSurface()) isStale_ = true;
-    if (retainsFrames_) return;
+    // Without a surface aside, frames are drawn whole where they are shown.
+    retainsFrame_ = retainsFrames_ && prepareRetainedSurface();
+    drawsAsItComes_ = !retainsFrame_;
+    if (retainsFrame_) return;
     redrawnPixels_ = frameSize_.width * frameSize_.height;
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
     applyStencil({});
@@ -222,14 +223,14 @@ void GlRenderer::clear() {
 }
 
 void GlRenderer::draw(const DrawCall& call) {
-    if (retainsFrames_) frame_.add(call);
+    if (retainsFrame_) frame_.add(call);
     if (drawsAsItComes_) execute(call, call.clip);
 }
 
 void GlRenderer::finishFrame() {
     if (!isDrawing_) return;
     isDrawing_ = false;
-    if (!retainsFrames_) return;
+    if (!retainsFrame_) return;
     if (!drawsAsItComes_) drawRetained();
     showRetained();
     std::swap(frame_, lastFrame_);
@@ -251,8 +252,9 @@ void GlRenderer::noteTextureChange() {
 }
 
 bool GlRenderer::prepareRetainedSurface() {
-    if (framebuffer_ != 0 && retainedSize_ == frameSize_) return false;
+    if (framebuffer_ != 0 && retainedSize_ == frameSize_) return hasRetainedSurface_;
     retainedSize_ = frameSize_;
+    isStale_ = true;
     const auto width = static_cast<GLsizei>(frameSize_.width);
     const auto height = static_cast<GLsizei>(frameSize_.height);
     if (frameTexture_ == 0) glGenTextures(1, &frameTexture_);
@@ -269,10 +271,9 @@ bool GlRenderer::prepareRetainedSurface() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
-    // Without a surface aside, frames are drawn whole where they are shown.
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) retainsFrames_ = false;
+    hasRetainedSurface_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
-    return true;
+    return hasRetainedSurface_;
 }
 
 void GlRenderer::drawRetained() {
@@ -336,6 +337,7 @@ Image GlRenderer::readPixels() const {
     Image image{static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height)};
     const std::ptrdiff_t rowBytes = image.width * Image::kChannels;
     image.pixels.resize(static_cast<std::size_t>(rowBytes) * image.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int row = 0; row < image.height / 2; ++row) {
         const auto upper = image.pixels.begin() + row * rowBytes;

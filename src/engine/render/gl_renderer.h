@@ -45,7 +45,7 @@ private:
     void execute(const DrawCall& call, Rect scissor);
     /// A texture changes: the frames before it no longer tell what the next one may keep.
     void noteTextureChange();
-    /// Makes the surface aside the size of the frame, and tells whether it had to be made.
+    /// Makes the surface aside the size of the frame, unless it is already, and tells whether there is one.
     bool prepareRetainedSurface();
     void drawRetained();
     void showRetained();
@@ -60,6 +60,9 @@ private:
     bool hasMipmaps_ = false;
 
     bool retainsFrames_ = true;
+    /// Whether the frame being drawn, or the last one, is drawn aside.
+    bool retainsFrame_ = false;
+    bool hasRetainedSurface_ = false;
     unsigned shownFramebuffer_ = 0;
     unsigned framebuffer_ = 0;
     unsigned frameTexture_ = 0;

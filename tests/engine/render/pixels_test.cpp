@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -15,6 +17,9 @@ namespace {
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
+
+/// Stands for a device on which no surface aside can be made.
+bool framebuffersAreIncomplete = false;
 
 MATCHER_P(IsAbout, color, testing::PrintToString(color)) {
     return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) <= 3;
@@ -239,6 +244,31 @@ TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     expectAsIfWhole("the same");
 }
 
+TEST_F(Pixels, WithoutASurfaceAsideEveryFrameIsDrawnWholeWhereItIsShownFromTheFirstOn) {
+    framebuffersAreIncomplete = true;
+    start({200, 100}, {200, 100});
+    Node* box = scene().addChild(makeSprite({{0, 0}, {50, 100}}, kRed));
+    // Its glyphs go into an atlas made in the middle of the first frame.
+    addText("1")->setPositionX(150);
+    const auto shownPixel = [](int x, int y) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        std::array<std::uint8_t, Image::kChannels> at{};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, at.data());
+        return Color{at[0], at[1], at[2], at[3]};
+    };
+    for (const float x : {25.f, 75.f}) {
+        box->setPositionX(x);
+        render();
+        const int left = static_cast<int>(x) - 25;
+        EXPECT_EQ(shownPixel(left + 10, 50), kRed) << x;
+        EXPECT_EQ(shownPixel(left + 60, 50), kBlack) << x;
+        EXPECT_EQ(pixel(left + 10, 50), kRed) << x;
+        EXPECT_EQ(pixel(left + 60, 50), kBlack) << x;
+        EXPECT_EQ(pixel(150, 50), shownPixel(150, 50)) << x;
+    }
+    framebuffersAreIncomplete = false;
+}
+
 TEST_F(Pixels, NestedClipsAndTheLetterboxLimitDrawing) {
     start({400, 100}, {100, 50});
     scene().addChild(makeBox({{-500, -500}, {1000, 1000}}, kBlue));
@@ -410,3 +440,8 @@ TEST_F(Pixels, TextSurvivesTheAtlasFillingUpInTheMiddleOfAFrame) {
 
 }  // namespace
 }  // namespace engine
+
+extern "C" GLenum GL_APIENTRY glCheckFramebufferStatus(GLenum target) {
+    static const auto check = reinterpret_cast<GLenum(GL_APIENTRY*)(GLenum)>(dlsym(RTLD_NEXT, __func__));
+    return engine::framebuffersAreIncomplete ? GL_FRAMEBUFFER_UNSUPPORTED : check(target);
+}
