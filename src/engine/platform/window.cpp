@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/input/input_dispatcher.h"
@@ -96,6 +97,9 @@ struct Window::State {
     std::optional<GlRenderer> renderer;
     bool isMinimised = false;
     bool isClosing = false;
+    /// What the window showed may have been lost, or never been there.
+    bool needsShowing = true;
+    int shownFrames = 0;
 };
 
 // SDL reports the first finger on a touch screen as the mouse.
@@ -131,7 +135,13 @@ void Window::State::handleWindowEvent(Uint8 change) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: isMinimised = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+            isMinimised = false;
+            needsShowing = true;
+            break;
+        // An uncovered or resized window may have lost what it showed.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: needsShowing = true; break;
         default: break;
     }
 }
@@ -205,7 +215,14 @@ Image Window::capture() const {
 }
 
 void Window::present() {
+    // A frame that changed nothing is not swapped: the window goes on showing the one before.
+    if (!state_->renderer->showFrame(std::exchange(state_->needsShowing, false))) return;
     SDL_GL_SwapWindow(state_->window.get());
+    ++state_->shownFrames;
+}
+
+int Window::countShownFrames() const {
+    return state_->shownFrames;
 }
 
 void Window::pollEvents(std::chrono::milliseconds patience) {

@@ -42,7 +42,10 @@ public:
 
     /// What the director drew last. Call it before present().
     Image capture() const;
+    /// Shows what the director drew last, unless the window shows it already.
     void present();
+    /// How many frames present() has put on the screen.
+    int countShownFrames() const;
 
     /// Passes on the player's input to the dispatcher, waiting up to `patience` for the first event.
     void pollEvents(std::chrono::milliseconds patience = {});

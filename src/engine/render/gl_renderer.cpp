@@ -232,7 +232,6 @@ void GlRenderer::finishFrame() {
     isDrawing_ = false;
     if (!retainsFrame_) return;
     if (!drawsAsItComes_) drawRetained();
-    showRetained();
     std::swap(frame_, lastFrame_);
 }
 
@@ -285,6 +284,7 @@ void GlRenderer::drawRetained() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (!(changes.size.width > 0 && changes.size.height > 0)) return;
     redrawnPixels_ += changes.size.width * changes.size.height;
+    isUnshown_ = true;
     glEnable(GL_SCISSOR_TEST);
     applyStencil({});
     glScissor(static_cast<GLint>(changes.left()), static_cast<GLint>(changes.bottom()),
@@ -300,7 +300,11 @@ void GlRenderer::drawRetained() {
     }
 }
 
-void GlRenderer::showRetained() {
+bool GlRenderer::showFrame(bool again) {
+    // A frame drawn where it is shown is drawn whole.
+    if (!retainsFrame_) return true;
+    if (!isUnshown_ && !again) return false;
+    isUnshown_ = false;
     const float width = frameSize_.width;
     const float height = frameSize_.height;
     const std::array<Vertex, kQuadCorners> corners{{{{0, 0}, {0, 0}, kWhite, 0},
@@ -310,6 +314,7 @@ void GlRenderer::showRetained() {
     const std::array textures{frameTexture_};
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
     execute({corners, textures, {{}, frameSize_}, {}, false}, {{}, frameSize_});
+    return true;
 }
 
 void GlRenderer::execute(const DrawCall& call, Rect scissor) {
@@ -337,7 +342,7 @@ Image GlRenderer::readPixels() const {
     Image image{static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height)};
     const std::ptrdiff_t rowBytes = image.width * Image::kChannels;
     image.pixels.resize(static_cast<std::size_t>(rowBytes) * image.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, retainsFrame_ ? framebuffer_ : shownFramebuffer_);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int row = 0; row < image.height / 2; ++row) {
         const auto upper = image.pixels.begin() + row * rowBytes;

@@ -26,6 +26,9 @@ public:
     void draw(const DrawCall& call) override;
     void finishFrame() override;
 
+    /// Puts the last frame where it is shown, unless it is there already; `again` when what was shown has been lost.
+    /// Tells whether it did, so that the shown surface must be swapped.
+    bool showFrame(bool again);
     /// What the last frame drew.
     Image readPixels() const;
     /// Whether a frame is drawn aside and redraws only where it differs from the one before, which it does unless
@@ -48,7 +51,6 @@ private:
     /// Makes the surface aside the size of the frame, unless it is already, and tells whether there is one.
     bool prepareRetainedSurface();
     void drawRetained();
-    void showRetained();
 
     std::function<Size()> surfaceSize_;
     Size frameSize_;
@@ -75,6 +77,8 @@ private:
     bool drawsAsItComes_ = false;
     /// The next frame is drawn whole.
     bool isStale_ = true;
+    /// The surface aside holds what is not yet shown.
+    bool isUnshown_ = false;
     double redrawnPixels_ = 0;
 };
 

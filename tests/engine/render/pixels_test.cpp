@@ -82,6 +82,14 @@ protected:
         return rows;
     }
 
+    /// Read from the surface that is shown, rather than the frame's.
+    static Color shownPixel(int x, int y) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        std::array<std::uint8_t, Image::kChannels> at{};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, at.data());
+        return {at[0], at[1], at[2], at[3]};
+    }
+
     int countPixels(const std::function<bool(Color)>& accepts) const {
         int count = 0;
         for (int index = 0; index < picture.width * picture.height; ++index) {
@@ -244,18 +252,31 @@ TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     expectAsIfWhole("the same");
 }
 
+TEST_F(Pixels, AFrameThatChangedNothingIsNeitherDrawnNorShownUnlessWhatWasShownIsLost) {
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    scene().addChild(makeSprite({{0, 0}, {50, 100}}, kRed));
+    render();
+    EXPECT_TRUE(renderer.showFrame(false));
+    const Image first = picture;
+    render();
+    EXPECT_EQ(renderer.getRedrawnPixels(), 0);
+    EXPECT_FALSE(renderer.showFrame(false));
+    EXPECT_TRUE(picture.pixels == first.pixels);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_TRUE(renderer.showFrame(true));
+    EXPECT_EQ(shownPixel(10, 50), kRed);
+    EXPECT_EQ(shownPixel(60, 50), kBlack);
+}
+
 TEST_F(Pixels, WithoutASurfaceAsideEveryFrameIsDrawnWholeWhereItIsShownFromTheFirstOn) {
     framebuffersAreIncomplete = true;
     start({200, 100}, {200, 100});
     Node* box = scene().addChild(makeSprite({{0, 0}, {50, 100}}, kRed));
     // Its glyphs go into an atlas made in the middle of the first frame.
     addText("1")->setPositionX(150);
-    const auto shownPixel = [](int x, int y) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        std::array<std::uint8_t, Image::kChannels> at{};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, at.data());
-        return Color{at[0], at[1], at[2], at[3]};
-    };
     for (const float x : {25.f, 75.f}) {
         box->setPositionX(x);
         render();

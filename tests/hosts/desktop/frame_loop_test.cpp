@@ -83,10 +83,28 @@ TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerWithinTheLetterboxAndEscIsBack) {
     EXPECT_THAT(probe->keys, ElementsAre(Key::Back));
 }
 
-TEST_F(FrameLoopTest, FramesKeepToTheAnimationInterval) {
+TEST_F(FrameLoopTest, FramesKeepToTheAnimationIntervalThoughOnlyTheFirstIsShown) {
     probe->run(sequence(delay(0.25f), call([] { director().end(); })));
     runFrameLoop(*window, *this);
     EXPECT_LE(probe->draws, 18);
+    EXPECT_EQ(window->countShownFrames(), 1);
+}
+
+TEST_F(FrameLoopTest, AnUncoveredResizedOrRestoredWindowIsShownTheFrameAgain) {
+    std::vector<int> shown;
+    auto next = [&](Uint8 change) {
+        return sequence(delay(0.05f), call([&, change] {
+                            shown.push_back(window->countShownFrames());
+                            pushWindowEvent(change);
+                        }));
+    };
+    probe->run(sequence(next(SDL_WINDOWEVENT_EXPOSED), next(SDL_WINDOWEVENT_SIZE_CHANGED),
+                        next(SDL_WINDOWEVENT_RESTORED), delay(0.05f), call([&] {
+                            shown.push_back(window->countShownFrames());
+                            director().end();
+                        })));
+    runFrameLoop(*window, *this);
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(FrameLoopTest, AMinimisedWindowIsInTheBackgroundAndDrawsNothing) {
