@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <span>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kQuadCorners = 4;
+/// What redrawing a rectangle costs beyond its pixels, counted in pixels that a software rasteriser fills meanwhile:
+/// every draw call that crosses it is made again.
+constexpr double kCostOfARectangle = 128 * 128;
 
 /// FNV-1a over the bytes of each value.
 class Hasher {
@@ -32,12 +36,68 @@ Rect onWholePixels(float left, float bottom, float right, float top) {
     return {{x, y}, {std::ceil(right) - x, std::ceil(top) - y}};
 }
 
+bool isEmpty(Rect rect) {
+    return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+double areaOf(Rect rect) {
+    return isEmpty(rect) ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
+}
+
+bool overlap(Rect one, Rect other) {
+    return !isEmpty(one) && !isEmpty(other) && one.left() < other.right() && other.left() < one.right() &&
+           one.bottom() < other.top() && other.bottom() < one.top();
+}
+
 Rect unite(Rect one, Rect other) {
-    if (!(one.size.width > 0 && one.size.height > 0)) return other;
-    if (!(other.size.width > 0 && other.size.height > 0)) return one;
+    if (isEmpty(one)) return other;
+    if (isEmpty(other)) return one;
     const float left = std::min(one.left(), other.left());
     const float bottom = std::min(one.bottom(), other.bottom());
     return {{left, bottom}, {std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
+}
+
+/// What one rectangle around both redraws beyond what the two redraw, which count their overlap twice.
+double costOfJoining(Rect one, Rect other) {
+    return areaOf(unite(one, other)) - areaOf(one) - areaOf(other);
+}
+
+/// Joins the two rectangles that cost least to join, if that is less than `most`.
+bool joinCheapest(std::vector<Rect>& rects, double most) {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    double least = most;
+    for (std::size_t one = 0; one < rects.size(); ++one) {
+        for (std::size_t other = one + 1; other < rects.size(); ++other) {
+            const double cost = costOfJoining(rects[one], rects[other]);
+            if (cost < least) {
+                least = cost;
+                first = one;
+                second = other;
+            }
+        }
+    }
+    if (first == second) return false;
+    rects[first] = unite(rects[first], rects[second]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+    return true;
+}
+
+/// A few rectangles around all of `bounds`.
+std::vector<Rect> gather(const std::vector<Rect>& bounds) {
+    std::vector<Rect> rects;
+    for (const Rect& quad : bounds) {
+        if (isEmpty(quad)) continue;
+        const auto cheapest = std::ranges::min_element(rects, {}, [&](Rect rect) { return costOfJoining(rect, quad); });
+        if (cheapest != rects.end() && costOfJoining(*cheapest, quad) < kCostOfARectangle)
+            *cheapest = unite(*cheapest, quad);
+        else
+            rects.push_back(quad);
+        if (rects.size() > FrameRecord::kMostChanges) joinCheapest(rects, INFINITY);
+    }
+    // A rectangle that grew may have come near another.
+    for (bool joined = true; joined;) joined = joinCheapest(rects, kCostOfARectangle);
+    return rects;
 }
 
 }  // namespace
@@ -45,15 +105,53 @@ Rect unite(Rect one, Rect other) {
 void FrameRecord::clear() {
     vertices_.clear();
     calls_.clear();
+    quads_.clear();
 }
 
 void FrameRecord::add(const DrawCall& call) {
-    Call kept{
-        vertices_.size(), call.vertices.size(), {},         std::min(call.textures.size(), DrawCall::kMostTextures),
-        call.clip,        call.stencil,         call.blends};
+    Call kept{.firstVertex = vertices_.size(),
+              .vertexCount = call.vertices.size(),
+              .textureCount = std::min(call.textures.size(), DrawCall::kMostTextures),
+              .clip = call.clip,
+              .stencil = call.stencil,
+              .blends = call.blends,
+              .firstQuad = quads_.size()};
     std::copy_n(call.textures.begin(), kept.textureCount, kept.textures.begin());
     vertices_.insert(vertices_.end(), call.vertices.begin(), call.vertices.end());
     calls_.push_back(kept);
+
+    Hasher state;
+    for (std::size_t slot = 0; slot < kept.textureCount; ++slot) state.add(kept.textures[slot]);
+    state.add(call.clip);
+    state.add(call.stencil.level);
+    state.add(call.stencil.mode);
+    state.add(call.stencil.alphaThreshold);
+    state.add(call.stencil.hasCuts);
+    state.add(call.blends);
+    for (std::size_t first = 0; first + kQuadCorners <= call.vertices.size(); first += kQuadCorners) {
+        Hasher hasher = state;
+        float left = INFINITY;
+        float bottom = INFINITY;
+        float right = -INFINITY;
+        float top = -INFINITY;
+        for (const Vertex& corner : call.vertices.subspan(first, kQuadCorners)) {
+            hasher.add(corner.position);
+            hasher.add(corner.source);
+            hasher.add(corner.color);
+            hasher.add(corner.slot);
+            left = std::min(left, corner.position.x);
+            bottom = std::min(bottom, corner.position.y);
+            right = std::max(right, corner.position.x);
+            top = std::max(top, corner.position.y);
+        }
+        // What a quad can change lies inside its clip.
+        left = std::max(left, call.clip.left());
+        bottom = std::max(bottom, call.clip.bottom());
+        right = std::min(right, call.clip.right());
+        top = std::min(top, call.clip.top());
+        const Rect bounds = right > left && top > bottom ? onWholePixels(left, bottom, right, top) : Rect{};
+        quads_.push_back({hasher.get(), bounds});
+    }
 }
 
 DrawCall FrameRecord::operator[](std::size_t index) const {
@@ -62,51 +160,75 @@ DrawCall FrameRecord::operator[](std::size_t index) const {
             std::span(call.textures).first(call.textureCount), call.clip, call.stencil, call.blends};
 }
 
-std::vector<FrameRecord::Quad> FrameRecord::listQuads() const {
-    std::vector<Quad> quads;
-    for (const Call& call : calls_) {
-        Hasher state;
-        for (std::size_t slot = 0; slot < call.textureCount; ++slot) state.add(call.textures[slot]);
-        state.add(call.clip);
-        state.add(call.stencil.level);
-        state.add(call.stencil.mode);
-        state.add(call.stencil.alphaThreshold);
-        state.add(call.stencil.hasCuts);
-        state.add(call.blends);
-        const auto corners = std::span(vertices_).subspan(call.firstVertex, call.vertexCount);
-        for (std::size_t first = 0; first + kQuadCorners <= corners.size(); first += kQuadCorners) {
-            Hasher hasher = state;
-            float left = INFINITY;
-            float bottom = INFINITY;
-            float right = -INFINITY;
-            float top = -INFINITY;
-            for (const Vertex& corner : corners.subspan(first, kQuadCorners)) {
-                hasher.add(corner.position);
-                hasher.add(corner.source);
-                hasher.add(corner.color);
-                hasher.add(corner.slot);
-                left = std::min(left, corner.position.x);
-                bottom = std::min(bottom, corner.position.y);
-                right = std::max(right, corner.position.x);
-                top = std::max(top, corner.position.y);
-            }
-            // What a quad can change lies inside its clip.
-            left = std::max(left, call.clip.left());
-            bottom = std::max(bottom, call.clip.bottom());
-            right = std::min(right, call.clip.right());
-            top = std::min(top, call.clip.top());
-            const Rect bounds = right > left && top > bottom ? onWholePixels(left, bottom, right, top) : Rect{};
-            quads.push_back({hasher.get(), bounds});
-        }
+DrawCall FrameRecord::within(std::size_t index, Rect area, std::vector<Vertex>& kept) const {
+    DrawCall call = (*this)[index];
+    kept.clear();
+    const std::size_t firstQuad = calls_[index].firstQuad;
+    for (std::size_t first = 0; first + kQuadCorners <= call.vertices.size(); first += kQuadCorners) {
+        if (!overlap(quads_[firstQuad + first / kQuadCorners].bounds, area)) continue;
+        const auto corners = call.vertices.subspan(first, kQuadCorners);
+        kept.insert(kept.end(), corners.begin(), corners.end());
     }
-    return quads;
+    call.vertices = kept;
+    return call;
 }
 
-Rect FrameRecord::findChanges(const FrameRecord& next) const {
-    const std::vector<Quad> before = listQuads();
-    const std::vector<Quad> after = next.listQuads();
-    // What both begin with and end with is drawn the same, and so is what lies under it. A change between may move
-    // any quad there, so all of them count.
+std::vector<Rect> FrameRecord::findUnpaired(std::span<const Quad> before, std::span<const Quad> after) {
+    // A quad is nearly always unlike every other of its frame, so each of `after` is paired with the first free one
+    // alike in `before`. Of those pairs, the longest run that is in order in both lists is kept: a pixel outside every
+    // quad left over is then drawn by the same quads in the same order in both frames.
+    std::vector<std::pair<std::uint64_t, std::size_t>> byHash;
+    for (std::size_t index = 0; index < before.size(); ++index) byHash.emplace_back(before[index].hash, index);
+    std::ranges::sort(byHash);
+    std::vector<bool> isTaken(byHash.size());
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> partners(after.size(), kNone);
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const std::uint64_t hash = after[index].hash;
+        for (auto alike = std::ranges::lower_bound(byHash, std::pair(hash, std::size_t{0}));
+             alike != byHash.end() && alike->first == hash; ++alike) {
+            const auto place = static_cast<std::size_t>(alike - byHash.begin());
+            if (isTaken[place] || before[alike->second] != after[index]) continue;
+            isTaken[place] = true;
+            partners[index] = alike->second;
+            break;
+        }
+    }
+
+    // The longest rising run of partners: `ends[n]` ends the run of n + 1 that ends lowest.
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> previous(after.size(), kNone);
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        if (partners[index] == kNone) continue;
+        const auto place =
+            std::ranges::lower_bound(ends, partners[index], {}, [&](std::size_t end) { return partners[end]; });
+        if (place != ends.begin()) previous[index] = *(place - 1);
+        if (place == ends.end())
+            ends.push_back(index);
+        else
+            *place = index;
+    }
+    std::vector<bool> isKeptBefore(before.size());
+    std::vector<bool> isKeptAfter(after.size());
+    for (std::size_t index = ends.empty() ? kNone : ends.back(); index != kNone; index = previous[index]) {
+        isKeptAfter[index] = true;
+        isKeptBefore[partners[index]] = true;
+    }
+
+    std::vector<Rect> bounds;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (!isKeptBefore[index]) bounds.push_back(before[index].bounds);
+    }
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        if (!isKeptAfter[index]) bounds.push_back(after[index].bounds);
+    }
+    return bounds;
+}
+
+std::vector<Rect> FrameRecord::findChanges(const FrameRecord& next) const {
+    const std::span<const Quad> before = quads_;
+    const std::span<const Quad> after = next.quads_;
+    // What both begin and end with pairs off at once.
     const std::size_t shortest = std::min(before.size(), after.size());
     std::size_t same = 0;
     while (same < shortest && before[same] == after[same]) ++same;
@@ -115,12 +237,8 @@ Rect FrameRecord::findChanges(const FrameRecord& next) const {
            before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd]) {
         ++sameAtEnd;
     }
-    Rect changes;
-    for (std::size_t index = same; index + sameAtEnd < before.size(); ++index)
-        changes = unite(changes, before[index].bounds);
-    for (std::size_t index = same; index + sameAtEnd < after.size(); ++index)
-        changes = unite(changes, after[index].bounds);
-    return changes;
+    return gather(findUnpaired(before.subspan(same, before.size() - same - sameAtEnd),
+                               after.subspan(same, after.size() - same - sameAtEnd)));
 }
 
 }  // namespace engine

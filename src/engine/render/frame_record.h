@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -11,14 +12,19 @@ namespace engine {
 /// The draw calls of one frame, kept so that the next frame need only redraw where it differs.
 class FrameRecord {
 public:
+    /// More rectangles of change than this are joined, the nearest first.
+    static constexpr std::size_t kMostChanges = 16;
+
     void clear();
     void add(const DrawCall& call);
     std::size_t size() const { return calls_.size(); }
     DrawCall operator[](std::size_t index) const;
+    /// The call of that index with only those of its quads that may touch `area`, whose corners go into `kept`.
+    DrawCall within(std::size_t index, Rect area, std::vector<Vertex>& kept) const;
 
-    /// The bounds, on whole pixels, of every quad that one of the two frames draws and the other does not: outside
-    /// them both frames leave the same pixels.
-    Rect findChanges(const FrameRecord& next) const;
+    /// Rectangles on whole pixels outside which both frames leave the same pixels. They hold every quad that one of
+    /// the two frames draws and the other does not, and two of them are one where that costs less to redraw.
+    std::vector<Rect> findChanges(const FrameRecord& next) const;
 
 private:
     struct Call {
@@ -29,20 +35,25 @@ private:
         Rect clip;
         Stencil stencil;
         bool blends = true;
+        std::size_t firstQuad = 0;
     };
 
     /// A quad with what it is drawn with, in a few numbers.
     struct Quad {
         std::uint64_t hash = 0;
+        /// Empty when it changes no pixel.
         Rect bounds;
 
         bool operator==(const Quad& other) const { return hash == other.hash && bounds == other.bounds; }
     };
 
-    std::vector<Quad> listQuads() const;
+    /// The bounds of the quads left over when as many as can be are paired with one alike in the other list, in the
+    /// order of both lists.
+    static std::vector<Rect> findUnpaired(std::span<const Quad> before, std::span<const Quad> after);
 
     std::vector<Vertex> vertices_;
     std::vector<Call> calls_;
+    std::vector<Quad> quads_;
 };
 
 }  // namespace engine

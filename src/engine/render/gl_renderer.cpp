@@ -277,26 +277,28 @@ bool GlRenderer::prepareRetainedSurface() {
 
 void GlRenderer::drawRetained() {
     const Rect whole{{}, frameSize_};
-    Rect changes = isStale_ ? whole : lastFrame_.findChanges(frame_);
+    const std::vector<Rect> changes = isStale_ ? std::vector{whole} : lastFrame_.findChanges(frame_);
     isStale_ = false;
-    // Most of the surface is as costly to redraw as all of it.
-    if (changes.size.width * changes.size.height > whole.size.width * whole.size.height / 2) changes = whole;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (!(changes.size.width > 0 && changes.size.height > 0)) return;
-    redrawnPixels_ += changes.size.width * changes.size.height;
-    isUnshown_ = true;
     glEnable(GL_SCISSOR_TEST);
-    applyStencil({});
-    glScissor(static_cast<GLint>(changes.left()), static_cast<GLint>(changes.bottom()),
-              static_cast<GLsizei>(changes.size.width), static_cast<GLsizei>(changes.size.height));
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (std::size_t index = 0; index < frame_.size(); ++index) {
-        const DrawCall call = frame_[index];
-        const float left = std::max(call.clip.left(), changes.left());
-        const float bottom = std::max(call.clip.bottom(), changes.bottom());
-        const float right = std::min(call.clip.right(), changes.right());
-        const float top = std::min(call.clip.top(), changes.top());
-        if (right > left && top > bottom) execute(call, {{left, bottom}, {right - left, top - bottom}});
+    for (const Rect& change : changes) {
+        redrawnPixels_ += change.size.width * change.size.height;
+        isUnshown_ = true;
+        applyStencil({});
+        glScissor(static_cast<GLint>(change.left()), static_cast<GLint>(change.bottom()),
+                  static_cast<GLsizei>(change.size.width), static_cast<GLsizei>(change.size.height));
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // Each rectangle is drawn as if it were all there is, so a quad that crosses two is drawn in both.
+        for (std::size_t index = 0; index < frame_.size(); ++index) {
+            const Rect clip = frame_[index].clip;
+            const float left = std::max(clip.left(), change.left());
+            const float bottom = std::max(clip.bottom(), change.bottom());
+            const float right = std::min(clip.right(), change.right());
+            const float top = std::min(clip.top(), change.top());
+            if (!(right > left && top > bottom)) continue;
+            const DrawCall part = change == whole ? frame_[index] : frame_.within(index, change, kept_);
+            if (!part.vertices.empty()) execute(part, {{left, bottom}, {right - left, top - bottom}});
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/frame_record.h"
 #include "engine/render/renderer.h"
@@ -72,6 +73,8 @@ private:
     Size retainedSize_;
     FrameRecord frame_;
     FrameRecord lastFrame_;
+    /// The corners of the quads of a call that cross the rectangle being redrawn.
+    std::vector<Vertex> kept_;
     bool isDrawing_ = false;
     /// After a texture changed in the middle of a frame, the rest of it is drawn as it comes.
     bool drawsAsItComes_ = false;

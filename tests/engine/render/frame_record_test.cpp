@@ -1,14 +1,17 @@
 #include "engine/render/frame_record.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace engine {
 namespace {
 
-constexpr Rect kSurface{{0, 0}, {200, 100}};
+using testing::UnorderedElementsAreArray;
+
+constexpr Rect kSurface{{0, 0}, {1000, 500}};
 
 std::vector<Vertex> quad(Rect area, float slot = 0) {
     const auto corner = [&](float x, float y) { return Vertex{{x, y}, {}, kWhite, slot}; };
@@ -31,43 +34,93 @@ FrameRecord record(const std::vector<std::vector<Rect>>& calls, Rect clip = kSur
     return frame;
 }
 
-TEST(FrameRecord, FindsTheBoundsOfWhatEitherFrameDrawsAndTheOtherDoesNot) {
+bool encloses(Rect outer, Rect inner) {
+    return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() && outer.right() >= inner.right() &&
+           outer.top() >= inner.top();
+}
+
+TEST(FrameRecord, FindsRectanglesAroundWhatEitherFrameDrawsAndTheOtherDoesNot) {
     const Rect a{{10, 10}, {20, 20}};
-    const Rect b{{100, 50}, {30.5f, 20.25f}};
-    const Rect c{{150, 0}, {10, 10}};
-    const std::vector<std::vector<Rect>> base{{a, b}, {c}};
+    const Rect b{{500, 250}, {30.5f, 20.25f}};
+    const Rect c{{900, 0}, {10, 10}};
+    // Near a, but drawn after b.
+    const Rect d{{60, 10}, {20, 20}};
+    const std::vector<std::vector<Rect>> base{{a, b}, {c, d}};
+    const Rect grownA{{10, 10}, {20, 21}};
+    const Rect grownC{{900, 0}, {10, 11}};
+    const Rect grownD{{60, 10}, {20, 21}};
     const struct {
         const char* name;
         FrameRecord next;
-        Rect changes;
+        std::vector<Rect> changes;
     } cases[] = {
         {"the same", record(base), {}},
-        {"one moved", record({{a, {{100, 60}, {30.5f, 20.25f}}}, {c}}), {{100, 50}, {31, 31}}},
-        {"one more", record({{a, b}, {c, {{0, 90}, {5, 5}}}}), {{0, 90}, {5, 5}}},
-        {"one fewer", record({{a}, {c}}), {{100, 50}, {31, 21}}},
-        // All that lies between counts.
-        {"the first and the last changed",
-         record({{{{10, 10}, {20, 21}}, b}, {{{150, 0}, {10, 11}}}}),
-         {{10, 0}, {150, 71}}},
-        {"drawn otherwise", record(base, kSurface, false), {{10, 0}, {150, 71}}},
-        {"clipped otherwise", record(base, {{0, 0}, {120, 60}}), {{10, 0}, {150, 71}}},
+        {"one moved", record({{a, {{500, 260}, {30.5f, 20.25f}}}, {c, d}}), {{{500, 250}, {31, 31}}}},
+        {"one more", record({{a, b}, {c, d, {{0, 490}, {5, 5}}}}), {{{0, 490}, {5, 5}}}},
+        {"one fewer", record({{a}, {c, d}}), {{{500, 250}, {31, 21}}}},
+        // What is drawn between two changes is left alone, unless it lies between them on the surface too.
+        {"the first and the last changed", record({{grownA, b}, {grownC, d}}), {grownA, grownC}},
+        {"two changed near each other", record({{grownA, b}, {c, grownD}}), {{{10, 10}, {70, 21}}}},
+        {"drawn otherwise", record(base, kSurface, false), {{{10, 10}, {70, 20}}, {{500, 250}, {31, 21}}, c}},
+        // What lies outside its clip draws nothing, but it did before.
+        {"clipped otherwise", record(base, {{0, 0}, {600, 300}}), {{{10, 10}, {70, 20}}, {{500, 250}, {31, 21}}, c}},
     };
     const FrameRecord before = record(base);
-    for (const auto& [name, next, changes] : cases) EXPECT_EQ(before.findChanges(next), changes) << name;
+    for (const auto& [name, next, changes] : cases) {
+        EXPECT_THAT(before.findChanges(next), UnorderedElementsAreArray(changes)) << name;
+    }
 
     // What a quad changes lies inside its clip.
-    const Rect clip{{0, 0}, {120, 60}};
-    EXPECT_EQ(record(base, clip).findChanges(record({{a, {{100, 60}, {30.5f, 20.25f}}}, {c}}, clip)),
-              (Rect{{100, 50}, {20, 10}}));
+    const Rect clip{{0, 0}, {520, 260}};
+    EXPECT_THAT(record(base, clip).findChanges(record({{a, {{500, 260}, {30.5f, 20.25f}}}, {c, d}}, clip)),
+                testing::ElementsAre(Rect{{500, 250}, {20, 10}}));
 }
 
-TEST(FrameRecord, GivesBackTheCallsAsTheyCame) {
+TEST(FrameRecord, ChangesHoldWhatTwoOverlappingQuadsDrawnTheOtherWayRoundChange) {
+    const Rect under{{100, 100}, {50, 50}};
+    const Rect over{{120, 120}, {50, 50}};
+    const Rect apart{{800, 100}, {50, 50}};
+    const std::vector<Rect> changes =
+        record({{under}, {apart}, {over}}).findChanges(record({{over}, {apart}, {under}}));
+    EXPECT_TRUE(std::ranges::any_of(changes, [&](Rect rect) { return encloses(rect, {{120, 120}, {30, 30}}); }));
+}
+
+TEST(FrameRecord, ManyChangesFarApartAreJoinedIntoAFewThatHoldThemAll) {
+    constexpr Rect kLarge{{0, 0}, {1500, 1500}};
+    std::vector<Rect> areas;
+    std::vector<Rect> moved;
+    for (float y = 0; y < kLarge.size.height; y += 300) {
+        for (float x = 0; x < kLarge.size.width; x += 300) {
+            areas.push_back({{x, y}, {100, 100}});
+            moved.push_back({{x + 1, y}, {100, 100}});
+        }
+    }
+    const std::vector<Rect> changes = record({areas}, kLarge).findChanges(record({moved}, kLarge));
+    EXPECT_LE(changes.size(), FrameRecord::kMostChanges);
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        EXPECT_TRUE(std::ranges::any_of(changes, [&](Rect rect) {
+            return encloses(rect, areas[index]) && encloses(rect, moved[index]);
+        })) << index;
+    }
+}
+
+TEST(FrameRecord, GivesBackTheCallsAsTheyCameOrOnlyTheirQuadsThatReachAnArea) {
     const FrameRecord frame = record({{{{1, 2}, {3, 4}}}, {{{5, 6}, {7, 8}}, {{9, 10}, {11, 12}}}});
     ASSERT_EQ(frame.size(), 2);
     EXPECT_EQ(frame[0].vertices.size(), 4);
     EXPECT_EQ(frame[1].vertices.size(), 8);
     EXPECT_EQ(frame[1].vertices[4].position, (Vec2{9, 10}));
     EXPECT_EQ(frame[1].textures[0], 7);
+
+    // The first quad ends at the area's edge; the third is clipped away where it would reach the area.
+    const FrameRecord clipped =
+        record({{{{0, 0}, {10, 10}}, {{15, 0}, {10, 10}}, {{40, 0}, {10, 10}}}}, {{0, 0}, {35, 100}});
+    std::vector<Vertex> kept;
+    const DrawCall part = clipped.within(0, {{10, 0}, {50, 5}}, kept);
+    ASSERT_EQ(part.vertices.size(), 4);
+    EXPECT_EQ(part.vertices[0].position, (Vec2{15, 0}));
+    EXPECT_EQ(part.clip, (Rect{{0, 0}, {35, 100}}));
+    EXPECT_EQ(part.textures[0], 7);
 }
 
 }  // namespace

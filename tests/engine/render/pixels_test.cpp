@@ -220,36 +220,54 @@ TEST_F(Pixels, WhatAnOpaqueQuadHidesInPartIsTrimmedWithoutMovingItsPicture) {
 }
 
 TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
+    start({800, 400}, {800, 400});
     auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
-    scene().addChild(makeSprite({{0, 0}, {200, 100}}, 16, [](int x, int y) {
+    scene().addChild(makeSprite({{0, 0}, {800, 400}}, 16, [](int x, int y) {
         return Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 200};
     }));
-    auto* clipping = scene().addChild(create<ClippingNode>(makeBox({{20, 20}, {60, 60}}, kWhite)));
-    clipping->setInverted(true);
-    Node* moving = clipping->addChild(makeBox({{0, 30}, {50, 40}}, Color{255, 0, 0, 160}));
+    auto* inverted = scene().addChild(create<ClippingNode>(makeBox({{20, 20}, {60, 60}}, kWhite)));
+    inverted->setInverted(true);
+    Node* moving = inverted->addChild(makeBox({{0, 30}, {50, 40}}, Color{255, 0, 0, 160}));
+    auto* masked = scene().addChild(create<ClippingNode>(makeSprite({{300, 100}, {100, 100}}, 64, [](int x, int) {
+        return x < 32 ? Color{255, 255, 255, 40} : kWhite;
+    })));
+    masked->setAlphaThreshold(0.5f);
+    masked->addChild(makeBox({{250, 50}, {200, 200}}, Color{0, 0, 255, 200}));
+    // Across the mask's edge, drawn over it.
+    Node* beside = scene().addChild(makeBox({{390, 140}, {30, 30}}, Color{255, 255, 0, 128}));
     Node* still = scene().addChild(makeBox({{150, 10}, {30, 30}}, kGreen));
+    Node* left = scene().addChild(makeBox({{40, 280}, {20, 40}}, kRed));
+    Node* right = scene().addChild(makeBox({{720, 280}, {20, 40}}, kBlue));
+    // Over both of them.
+    scene().addChild(makeBox({{0, 290}, {800, 20}}, Color{255, 255, 255, 100}));
     Text* label = addText("1");
     const auto expectAsIfWhole = [&](const char* step) {
         render();
         const Image retained = picture;
+        const double redrawn = renderer.getRedrawnPixels();
         renderer.setRetainsFrames(false);
         render();
         renderer.setRetainsFrames(true);
         EXPECT_TRUE(retained.pixels == picture.pixels) << step;
+        // Drawn whole, the next frame is one to compare with.
+        render();
+        return redrawn;
     };
     expectAsIfWhole("first");
-    render();
-    moving->setPositionX(40);
-    expectAsIfWhole("moved");
-    render();
+    moving->setPositionX(moving->getPosition().x + 40);
+    expectAsIfWhole("moved in an inverted mask");
     still->setVisible(false);
     expectAsIfWhole("hidden");
-    render();
+    beside->setPositionX(beside->getPosition().x + 5);
+    expectAsIfWhole("moved beside a mask");
     // New glyphs go into the atlas in the middle of the frame.
     label->setText("23");
     expectAsIfWhole("new text");
-    render();
-    expectAsIfWhole("the same");
+    left->setPositionY(left->getPosition().y + 5);
+    right->setPositionY(right->getPosition().y - 5);
+    // Each is redrawn on its own, far less than the rectangle around both.
+    EXPECT_LT(expectAsIfWhole("two far apart"), 700 * 50 / 4);
+    EXPECT_EQ(expectAsIfWhole("the same"), 0);
 }
 
 TEST_F(Pixels, AFrameThatChangedNothingIsNeitherDrawnNorShownUnlessWhatWasShownIsLost) {
