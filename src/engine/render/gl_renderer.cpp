@@ -194,7 +194,6 @@ unsigned GlRenderer::createAtlas(int side) {
 }
 
 void GlRenderer::updateAtlas(unsigned atlas, int x, int y, const Image& piece) {
-    noteTextureChange();
     glBindTexture(GL_TEXTURE_2D, atlas);
     upload(x, y, piece);
 }

@@ -115,9 +115,9 @@ GlyphAtlas::Glyph GlyphAtlas::add(Canvas& canvas, const Coverage& coverage) {
 void GlyphAtlas::startOver() {
     glyphs_.clear();
     shelves_.clear();
-    if (side_ == kLargestSide) return;
+    // A new texture even at the largest side, since a part of the atlas is never filled twice.
     if (texture_ != 0) renderer_.destroyTexture(texture_);
-    side_ = std::max(kFirstSide, 2 * side_);
+    side_ = std::clamp(2 * side_, kFirstSide, kLargestSide);
     texture_ = renderer_.createAtlas(side_);
 }
 

@@ -64,6 +64,7 @@ public:
     virtual unsigned createTexture(const Image& image) = 0;
     /// A square texture to be filled piece by piece and drawn at about its own size.
     virtual unsigned createAtlas(int side) = 0;
+    /// Fills a part of the atlas that nothing has been drawn from since it was made, so what was drawn stays true.
     virtual void updateAtlas(unsigned atlas, int x, int y, const Image& piece) = 0;
     virtual void destroyTexture(unsigned texture) = 0;
 

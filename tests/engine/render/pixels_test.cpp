@@ -260,9 +260,9 @@ TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     expectAsIfWhole("hidden");
     beside->setPositionX(beside->getPosition().x + 5);
     expectAsIfWhole("moved beside a mask");
-    // New glyphs go into the atlas in the middle of the frame.
+    // New glyphs go into the atlas in the middle of the frame, and leave what was drawn from it alone.
     label->setText("23");
-    expectAsIfWhole("new text");
+    EXPECT_LT(expectAsIfWhole("new text"), 800 * 400 / 4);
     left->setPositionY(left->getPosition().y + 5);
     right->setPositionY(right->getPosition().y - 5);
     // Each is redrawn on its own, far less than the rectangle around both.
