@@ -28,11 +28,37 @@ void warnOfSmallText(const std::vector<Node*>& nodes, std::string_view shot) {
     }
 }
 
+bool checksFrames() {
+    return std::getenv("TRESK_CHECK_FRAMES") != nullptr;
+}
+
+/// Adds up the frames that the journeys of the run compared, and tells of them at the end.
+class FrameCheckTotal : public testing::Environment {
+public:
+    void add(const FrameCheck& check) {
+        total_.compared += check.compared;
+        total_.drawnInPart += check.drawnInPart;
+        total_.differing += check.differing;
+    }
+
+    void TearDown() override {
+        if (!checksFrames()) return;
+        fmt::print("Frames compared with the whole: {}, of which drawn in part {}, differing {}\n", total_.compared,
+                   total_.drawnInPart, total_.differing);
+    }
+
+private:
+    FrameCheck total_;
+};
+
+auto* const frameCheckTotal = dynamic_cast<FrameCheckTotal*>(testing::AddGlobalTestEnvironment(new FrameCheckTotal));
+
 }  // namespace
 
 Journey::Journey() {
     options.desktop.dataDir = folder_.path() / "data";
-    options.render = std::getenv("TRESK_SHOTS") != nullptr;
+    options.checksFrames = checksFrames();
+    options.render = options.checksFrames || std::getenv("TRESK_SHOTS") != nullptr;
     if (const char* size = std::getenv("TRESK_SIZE")) {
         std::sscanf(size, "%fx%f", &options.desktop.size.width, &options.desktop.size.height);
     }
@@ -65,6 +91,11 @@ void Journey::launch() {
 void Journey::quit() {
     if (!driver_) return;
     options.time = wallClock();
+    if (options.checksFrames) {
+        const FrameCheck& check = driver_->getFrameCheck();
+        EXPECT_EQ(check.differing, 0) << "frames drawn in part do not look as if drawn whole, of " << check.compared;
+        frameCheckTotal->add(check);
+    }
     driver_.reset();
     EXPECT_THAT(diagnostics::reports(), testing::IsEmpty());
     EXPECT_EQ(Ref::liveCount(), 0) << "objects outlived the game";

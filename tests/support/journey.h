@@ -23,7 +23,8 @@ inline bool overlap(const Rect& a, const Rect& b) {
 ///
 /// To look at a journey, run it with TRESK_SHOTS=folder: each snapshot() then writes a picture there, and warns of
 /// text that has shrunk too far. TRESK_SIZE=1024x768 and TRESK_ENGLISH=1 change the screen and the language, and
-/// TRESK_ONLY takes a regular expression for the names of the snapshots wanted.
+/// TRESK_ONLY takes a regular expression for the names of the snapshots wanted. TRESK_CHECK_FRAMES=1 draws every
+/// frame as a window shows it and again whole, and fails a journey in which the two differ.
 class Journey : public testing::Test {
 protected:
     /// Seconds of game time that a step waits before it gives up.

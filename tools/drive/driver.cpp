@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/scene/traversal.h"
 #include "engine/storage/key_value_store.h"
@@ -64,6 +65,7 @@ bool pathEndsIn(const Node& node, std::string_view name) {
 struct Driver::State {
     explicit State(const DriverOptions& options)
         : startTime(options.time),
+          checksFrames(options.render && options.checksFrames),
           store(openStore(options.desktop.dataDir)),
           surface(options.render ? openSurface(options.desktop.size) : nullptr),
           java({.isOnline = [online = !options.offline] { return online; },
@@ -84,7 +86,12 @@ struct Driver::State {
           }),
           application(options.serverOnly ? makeServerScene : GameApplication::SceneMaker()) {}
 
+    /// Draws each frame as a window shows it and again whole.
+    void checkFrame();
+
     double startTime;
+    bool checksFrames;
+    FrameCheck frameCheck;
     std::int64_t frames = 0;
     bool inBackground = false;
     std::function<void()> frameObserver;
@@ -125,9 +132,21 @@ std::optional<std::string> Driver::close() {
     return state_->saveProblem;
 }
 
+void Driver::State::checkFrame() {
+    auto& renderer = dynamic_cast<GlRenderer&>(surface->getRenderer());
+    engine.draw();
+    const Image drawn = surface->capture();
+    const std::optional<Image> whole = renderer.drawWholeAgain();
+    if (!whole) return;
+    ++frameCheck.compared;
+    frameCheck.drawnInPart += renderer.getRedrawnPixels() < static_cast<double>(drawn.width) * drawn.height;
+    frameCheck.differing += whole->pixels != drawn.pixels;
+}
+
 void Driver::frame() {
     ++state_->frames;
     if (!state_->engine.hasEnded()) state_->engine.step(1.f / kFramesPerSecond);
+    if (state_->checksFrames) state_->checkFrame();
     if (state_->frameObserver) state_->frameObserver();
 }
 
@@ -229,6 +248,10 @@ std::vector<std::string> Driver::takeOpenedUrls() {
 
 SilentAudio& Driver::getSpeaker() {
     return state_->speaker;
+}
+
+const FrameCheck& Driver::getFrameCheck() const {
+    return state_->frameCheck;
 }
 
 std::optional<std::string> Driver::takeSaveProblem() {

@@ -29,10 +29,22 @@ struct DriverOptions {
     bool offline = false;
     /// Draws off screen, which screenshots need.
     bool render = false;
+    /// With `render`, draws every frame as a window shows it, then again whole, and compares the two.
+    bool checksFrames = false;
     /// An empty scene with a set-up server in place of the splash.
     bool serverOnly = false;
     /// In place of the packaged resources, unless empty.
     std::filesystem::path resourceDir;
+};
+
+/// What the frames drawn with DriverOptions::checksFrames came to.
+struct FrameCheck {
+    /// Those that could be drawn again; one in the middle of which a texture changed cannot.
+    int compared = 0;
+    /// Of those, the ones that redrew only part of the surface, or none of it.
+    int drawnInPart = 0;
+    /// Those that did not look as if drawn whole.
+    int differing = 0;
 };
 
 /// The real game on a virtual clock. One exists at a time; destroying it closes the game as a player would.
@@ -90,6 +102,7 @@ public:
     SilentAudio& getSpeaker();
     /// Why the store could not commit, once for each spell of failed commits.
     std::optional<std::string> takeSaveProblem();
+    const FrameCheck& getFrameCheck() const;
 
 private:
     struct State;

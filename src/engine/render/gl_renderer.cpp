@@ -175,9 +175,14 @@ GlRenderer::~GlRenderer() {
     for (const auto& [variant, program] : programs_) glDeleteProgram(program.id);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &frameTexture_);
-    glDeleteRenderbuffers(1, &frameStencil_);
+    retained_.destroy();
+    whole_.destroy();
+}
+
+void GlRenderer::Surface::destroy() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    glDeleteRenderbuffers(1, &stencil);
 }
 
 unsigned GlRenderer::createTexture(const Image& image) {
@@ -215,6 +220,10 @@ void GlRenderer::clear() {
     if (retainsFrame_) return;
     redrawnPixels_ = frameSize_.width * frameSize_.height;
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+    clearBound();
+}
+
+void GlRenderer::clearBound() {
     applyStencil({});
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -250,35 +259,39 @@ void GlRenderer::noteTextureChange() {
 }
 
 bool GlRenderer::prepareRetainedSurface() {
-    if (framebuffer_ != 0 && retainedSize_ == frameSize_) return hasRetainedSurface_;
-    retainedSize_ = frameSize_;
-    isStale_ = true;
+    if (fit(retained_)) isStale_ = true;
+    return retained_.isComplete;
+}
+
+bool GlRenderer::fit(Surface& surface) {
+    if (surface.framebuffer != 0 && surface.size == frameSize_) return false;
+    surface.size = frameSize_;
     const auto width = static_cast<GLsizei>(frameSize_.width);
     const auto height = static_cast<GLsizei>(frameSize_.height);
-    if (frameTexture_ == 0) glGenTextures(1, &frameTexture_);
-    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    if (surface.texture == 0) glGenTextures(1, &surface.texture);
+    glBindTexture(GL_TEXTURE_2D, surface.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (frameStencil_ == 0) glGenRenderbuffers(1, &frameStencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
+    if (surface.stencil == 0) glGenRenderbuffers(1, &surface.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, surface.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    if (framebuffer_ == 0) glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
-    hasRetainedSurface_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (surface.framebuffer == 0) glGenFramebuffers(1, &surface.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, surface.stencil);
+    surface.isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
-    return hasRetainedSurface_;
+    return true;
 }
 
 void GlRenderer::drawRetained() {
     const Rect whole{{}, frameSize_};
     const std::vector<Rect> changes = isStale_ ? std::vector{whole} : lastFrame_.findChanges(frame_);
     isStale_ = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, retained_.framebuffer);
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& change : changes) {
         redrawnPixels_ += change.size.width * change.size.height;
@@ -312,7 +325,7 @@ bool GlRenderer::showFrame(bool again) {
                                                     {{width, 0}, {1, 0}, kWhite, 0},
                                                     {{0, height}, {0, 1}, kWhite, 0},
                                                     {{width, height}, {1, 1}, kWhite, 0}}};
-    const std::array textures{frameTexture_};
+    const std::array textures{retained_.texture};
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
     execute({corners, textures, {{}, frameSize_}, {}, false}, {{}, frameSize_});
     return true;
@@ -339,11 +352,25 @@ void GlRenderer::execute(const DrawCall& call, Rect scissor) {
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 
+std::optional<Image> GlRenderer::drawWholeAgain() {
+    if (isDrawing_ || !retainsFrame_ || drawsAsItComes_) return std::nullopt;
+    fit(whole_);
+    if (!whole_.isComplete) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, whole_.framebuffer);
+    clearBound();
+    for (std::size_t index = 0; index < lastFrame_.size(); ++index) execute(lastFrame_[index], lastFrame_[index].clip);
+    return read(whole_.framebuffer);
+}
+
 Image GlRenderer::readPixels() const {
+    return read(retainsFrame_ ? retained_.framebuffer : shownFramebuffer_);
+}
+
+Image GlRenderer::read(unsigned framebuffer) const {
     Image image{static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height)};
     const std::ptrdiff_t rowBytes = image.width * Image::kChannels;
     image.pixels.resize(static_cast<std::size_t>(rowBytes) * image.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, retainsFrame_ ? framebuffer_ : shownFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int row = 0; row < image.height / 2; ++row) {
         const auto upper = image.pixels.begin() + row * rowBytes;

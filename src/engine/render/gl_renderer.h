@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/frame_record.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -37,6 +38,10 @@ public:
     void setRetainsFrames(bool retains);
     /// The pixels that the last frame cleared and drew again: all of them, unless it was drawn aside.
     double getRedrawnPixels() const { return redrawnPixels_; }
+    /// Draws the last frame again, whole, on a surface like the one aside, and gives its pixels: those of
+    /// readPixels(), unless redrawing in part went wrong. Nothing when the frame was not drawn aside, or a texture
+    /// changed in the middle of it, for then it cannot be drawn again.
+    std::optional<Image> drawWholeAgain();
 
 private:
     struct Program {
@@ -45,13 +50,29 @@ private:
         int alphaThreshold = 0;
     };
 
+    /// Colour in a texture, and a stencil.
+    struct Surface {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        unsigned stencil = 0;
+        Size size;
+        bool isComplete = false;
+
+        void destroy();
+    };
+
     static Program link(std::size_t textureCount, bool isMask);
     void execute(const DrawCall& call, Rect scissor);
     /// A texture changes: the frames before it no longer tell what the next one may keep.
     void noteTextureChange();
     /// Makes the surface aside the size of the frame, unless it is already, and tells whether there is one.
     bool prepareRetainedSurface();
+    /// Makes the surface the size of the frame unless it is already, and tells whether it had to.
+    bool fit(Surface& surface);
     void drawRetained();
+    /// Clears the whole of the surface that is bound.
+    void clearBound();
+    Image read(unsigned framebuffer) const;
 
     std::function<Size()> surfaceSize_;
     Size frameSize_;
@@ -65,12 +86,10 @@ private:
     bool retainsFrames_ = true;
     /// Whether the frame being drawn, or the last one, is drawn aside.
     bool retainsFrame_ = false;
-    bool hasRetainedSurface_ = false;
     unsigned shownFramebuffer_ = 0;
-    unsigned framebuffer_ = 0;
-    unsigned frameTexture_ = 0;
-    unsigned frameStencil_ = 0;
-    Size retainedSize_;
+    Surface retained_;
+    /// Where drawWholeAgain() draws.
+    Surface whole_;
     FrameRecord frame_;
     FrameRecord lastFrame_;
     /// The corners of the quads of a call that cross the rectangle being redrawn.

@@ -241,10 +241,15 @@ TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     // Over both of them.
     scene().addChild(makeBox({{0, 290}, {800, 20}}, Color{255, 255, 255, 100}));
     Text* label = addText("1");
+    int drawnAgain = 0;
     const auto expectAsIfWhole = [&](const char* step) {
         render();
         const Image retained = picture;
         const double redrawn = renderer.getRedrawnPixels();
+        // As the journeys' check of every frame does it.
+        const std::optional<Image> again = renderer.drawWholeAgain();
+        EXPECT_TRUE(!again || again->pixels == retained.pixels) << step;
+        drawnAgain += again.has_value();
         renderer.setRetainsFrames(false);
         render();
         renderer.setRetainsFrames(true);
@@ -268,6 +273,8 @@ TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     // Each is redrawn on its own, far less than the rectangle around both.
     EXPECT_LT(expectAsIfWhole("two far apart"), 700 * 50 / 4);
     EXPECT_EQ(expectAsIfWhole("the same"), 0);
+    // All but the first, in the middle of which the atlas was made.
+    EXPECT_EQ(drawnAgain, 6);
 }
 
 TEST_F(Pixels, AFrameThatChangedNothingIsNeitherDrawnNorShownUnlessWhatWasShownIsLost) {
