@@ -25,10 +25,10 @@ constexpr double kMostScreensUnderAPopup = 5;
 constexpr double kMostCost = 6;
 /// Long enough for every decoration to have moved.
 constexpr double kRedrawSeconds = 3;
-/// Lights, glows, sparkles and a count-down, far apart.
+/// Lights, lanterns, glows, turning rays and a count-down, far apart.
 constexpr char kDecorations[] = "../examples/remote-config.json";
-constexpr double kMostRedrawnAtRest = 0.1;
-constexpr double kMostRedrawnDecorated = 0.25;
+constexpr double kMostRedrawnAtRest = 0.06;
+constexpr double kMostRedrawnDecorated = 0.4;
 
 /// Draws and waits for the last pixel: the whole of a frame's cost, whichever threads the driver draws on.
 double timeDrawing(auto&& draw) {
@@ -173,6 +173,8 @@ void redrawScreens(benchmark::State& state) {
         }
         Visit decorated(true, *decorations);
         if (!decorated.waitFor("ButtonGetGold")) return state.SkipWithError("the first-start gift did not open");
+        // The cities behind come to rest after the greeting.
+        decorated.wait(1);
         decorated.measureRedrawing("decorated lobby and greeting", kMostRedrawnDecorated);
     }
 }
