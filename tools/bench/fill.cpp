@@ -110,13 +110,17 @@ public:
 
     /// What the frames of a few seconds redraw, as a player sees them.
     void measureRedrawing(const std::string& screen, double mostScreens) {
-        const auto& renderer = dynamic_cast<const GlRenderer&>(director().platform().renderer);
+        auto& renderer = dynamic_cast<GlRenderer&>(director().platform().renderer);
         double pixels = 0;
         Timings frames;
         const auto count = static_cast<int>(kRedrawSeconds * Driver::kFramesPerSecond);
         for (int frame = 0; frame < count; ++frame) {
             game_.frame();
-            frames.add(timeDrawing([] { director().draw(); }));
+            // As a window has it: drawn aside, then put where it is shown.
+            frames.add(timeDrawing([&] {
+                director().draw();
+                renderer.showFrame(false);
+            }));
             pixels += renderer.getRedrawnPixels();
         }
         report("redrawn a frame, " + screen + ", screens", pixels / count / (kScreen.width * kScreen.height),
