@@ -5,6 +5,40 @@
 
 namespace engine {
 
+bool isEmpty(Rect rect) {
+    return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+double areaOf(Rect rect) {
+    return isEmpty(rect) ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
+}
+
+bool overlaps(Rect one, Rect other) {
+    return !isEmpty(one) && !isEmpty(other) && one.left() < other.right() && other.left() < one.right() &&
+           one.bottom() < other.top() && other.bottom() < one.top();
+}
+
+bool encloses(Rect outer, Rect inner) {
+    return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() && outer.right() >= inner.right() &&
+           outer.top() >= inner.top();
+}
+
+Rect intersect(Rect one, Rect other) {
+    const float left = std::max(one.left(), other.left());
+    const float bottom = std::max(one.bottom(), other.bottom());
+    return {{left, bottom},
+            {std::max(left, std::min(one.right(), other.right())) - left,
+             std::max(bottom, std::min(one.top(), other.top())) - bottom}};
+}
+
+Rect unite(Rect one, Rect other) {
+    if (isEmpty(one)) return other;
+    if (isEmpty(other)) return one;
+    const float left = std::min(one.left(), other.left());
+    const float bottom = std::min(one.bottom(), other.bottom());
+    return {{left, bottom}, {std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
+}
+
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 corner = apply(rect.origin);
     const Vec2 across{a * rect.size.width, b * rect.size.width};

@@ -51,6 +51,17 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// A rectangle without area is empty, wherever it lies.
+bool isEmpty(Rect rect);
+double areaOf(Rect rect);
+/// Whether the two share some area.
+bool overlaps(Rect one, Rect other);
+bool encloses(Rect outer, Rect inner);
+/// What both cover; empty, at the corner nearest both, when they cover nothing alike.
+Rect intersect(Rect one, Rect other);
+/// The smallest rectangle around both, of which an empty one is no part.
+Rect unite(Rect one, Rect other);
+
 struct Insets {
     float left = 0;
     float top = 0;

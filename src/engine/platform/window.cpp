@@ -1,11 +1,13 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -77,6 +79,50 @@ std::optional<Key> toKey(SDL_Keycode code) {
     }
 }
 
+/// Copies parts of a window's back buffer to the screen, which leaves the back buffer as it was: what a frame did not
+/// change need not be drawn, nor shown, again. Mesa's GLX offers it.
+class SubBufferCopy {
+public:
+    /// Nothing unless the window draws through GLX and it offers the copy.
+    static std::optional<SubBufferCopy> find(SDL_Window* window) {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+        Display* display = system.info.x11.display;
+        const auto currentContext = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+        const auto extensions =
+            reinterpret_cast<const char* (*)(Display*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        if (!currentContext || !extensions || !copy || !currentContext()) return std::nullopt;
+        const char* offered = extensions(display, DefaultScreen(display));
+        if (!offered || !hasWord(offered, "GLX_MESA_copy_sub_buffer")) return std::nullopt;
+        return SubBufferCopy(display, system.info.x11.window, copy);
+    }
+
+    void show(Rect area) const {
+        copy_(display_, drawable_, static_cast<int>(area.left()), static_cast<int>(area.bottom()),
+              static_cast<int>(area.size.width), static_cast<int>(area.size.height));
+    }
+
+private:
+    using Copy = void (*)(Display*, ::Window, int, int, int, int);
+
+    SubBufferCopy(Display* display, ::Window drawable, Copy copy)
+        : display_(display), drawable_(drawable), copy_(copy) {}
+
+    static bool hasWord(std::string_view words, std::string_view word) {
+        for (std::size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+        }
+        return false;
+    }
+
+    Display* display_;
+    ::Window drawable_;
+    Copy copy_;
+};
+
 struct VideoSystem {
     ~VideoSystem() {
         if (isUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -95,6 +141,8 @@ struct Window::State {
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     SdlHandle<void, SDL_GL_DeleteContext> context;
     std::optional<GlRenderer> renderer;
+    /// How frames are shown, unless by swapping the whole of them.
+    std::optional<SubBufferCopy> subBufferCopy;
     bool isMinimised = false;
     bool isClosing = false;
     /// What the window showed may have been lost, or never been there.
@@ -187,6 +235,11 @@ Window::Opened Window::open(const Settings& settings) {
     if (!settings.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     state->renderer.emplace([window] { return measure(window, SDL_GL_GetDrawableSize); });
+    // A multisampled back buffer is resolved when it is swapped.
+    if (!settings.offscreen && settings.attributes.multisampling == 0) {
+        state->subBufferCopy = SubBufferCopy::find(window);
+        state->renderer->setShownSurfaceKeepsFrames(state->subBufferCopy.has_value());
+    }
     return {std::make_unique<Window>(std::move(state))};
 }
 
@@ -215,9 +268,14 @@ Image Window::capture() const {
 }
 
 void Window::present() {
-    // A frame that changed nothing is not swapped: the window goes on showing the one before.
-    if (!state_->renderer->showFrame(std::exchange(state_->needsShowing, false))) return;
-    SDL_GL_SwapWindow(state_->window.get());
+    // A frame that changed nothing is not shown: the window goes on showing the one before.
+    const std::vector<Rect> changes = state_->renderer->showFrame(std::exchange(state_->needsShowing, false));
+    if (changes.empty()) return;
+    if (state_->subBufferCopy) {
+        for (const Rect& change : changes) state_->subBufferCopy->show(change);
+    } else {
+        SDL_GL_SwapWindow(state_->window.get());
+    }
     ++state_->shownFrames;
 }
 

@@ -49,22 +49,6 @@ float borderScale(Insets slice, Size area) {
     return std::max(scale, 0.f);
 }
 
-Rect intersect(Rect one, Rect other) {
-    const float left = std::max(one.left(), other.left());
-    const float bottom = std::max(one.bottom(), other.bottom());
-    return between(left, bottom, std::max(left, std::min(one.right(), other.right())),
-                   std::max(bottom, std::min(one.top(), other.top())));
-}
-
-bool isEmpty(Rect rect) {
-    return !(rect.size.width > 0 && rect.size.height > 0);
-}
-
-bool encloses(Rect outer, Rect inner) {
-    return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() && outer.right() >= inner.right() &&
-           outer.top() >= inner.top();
-}
-
 /// What is left of `rect` outside `cover`, when that is a rectangle; else `rect` as it is.
 Rect uncovered(Rect rect, Rect cover) {
     if (encloses(cover, rect)) return {};
@@ -94,17 +78,6 @@ void trim(std::span<Vertex> quad, Rect kept) {
         corner.source.y = std::lerp(first.source.y, last.source.y, share(y, first.position.y, last.position.y));
         corner.position = {x, y};
     }
-}
-
-double areaOf(Rect rect) {
-    return isEmpty(rect) ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
-}
-
-Rect unite(Rect one, Rect other) {
-    if (one.size.width <= 0 || one.size.height <= 0) return other;
-    if (other.size.width <= 0 || other.size.height <= 0) return one;
-    return between(std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom()),
-                   std::max(one.right(), other.right()), std::max(one.top(), other.top()));
 }
 
 /// The area of the part of a convex polygon inside an upright rectangle: the polygon is cut by each of the

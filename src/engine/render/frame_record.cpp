@@ -36,27 +36,6 @@ Rect onWholePixels(float left, float bottom, float right, float top) {
     return {{x, y}, {std::ceil(right) - x, std::ceil(top) - y}};
 }
 
-bool isEmpty(Rect rect) {
-    return !(rect.size.width > 0 && rect.size.height > 0);
-}
-
-double areaOf(Rect rect) {
-    return isEmpty(rect) ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
-}
-
-bool overlap(Rect one, Rect other) {
-    return !isEmpty(one) && !isEmpty(other) && one.left() < other.right() && other.left() < one.right() &&
-           one.bottom() < other.top() && other.bottom() < one.top();
-}
-
-Rect unite(Rect one, Rect other) {
-    if (isEmpty(one)) return other;
-    if (isEmpty(other)) return one;
-    const float left = std::min(one.left(), other.left());
-    const float bottom = std::min(one.bottom(), other.bottom());
-    return {{left, bottom}, {std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom}};
-}
-
 /// What one rectangle around both redraws beyond what the two redraw, which count their overlap twice.
 double costOfJoining(Rect one, Rect other) {
     return areaOf(unite(one, other)) - areaOf(one) - areaOf(other);
@@ -160,17 +139,68 @@ DrawCall FrameRecord::operator[](std::size_t index) const {
             std::span(call.textures).first(call.textureCount), call.clip, call.stencil, call.blends};
 }
 
-DrawCall FrameRecord::within(std::size_t index, Rect area, std::vector<Vertex>& kept) const {
+DrawCall FrameRecord::within(std::size_t index, Rect area, std::vector<Vertex>& kept, std::size_t from,
+                             std::size_t to) const {
     DrawCall call = (*this)[index];
     kept.clear();
     const std::size_t firstQuad = calls_[index].firstQuad;
     for (std::size_t first = 0; first + kQuadCorners <= call.vertices.size(); first += kQuadCorners) {
-        if (!overlap(quads_[firstQuad + first / kQuadCorners].bounds, area)) continue;
+        const std::size_t place = firstQuad + first / kQuadCorners;
+        if (place < from || place >= to || !overlaps(quads_[place].bounds, area)) continue;
         const auto corners = call.vertices.subspan(first, kQuadCorners);
         kept.insert(kept.end(), corners.begin(), corners.end());
     }
     call.vertices = kept;
+    // Quads that draw no picture need no texture, which a software rasteriser would sample all the same.
+    if (std::ranges::all_of(kept, [](const Vertex& corner) { return corner.slot == Vertex::kUntextured; }))
+        call.textures = {};
     return call;
+}
+
+std::vector<FrameRecord::Quad> FrameRecord::findQuadsWithin(Rect area, std::size_t count) const {
+    std::vector<Quad> within;
+    for (const Quad& quad : std::span(quads_).first(std::min(count, quads_.size()))) {
+        if (overlaps(quad.bounds, area)) within.push_back(quad);
+    }
+    return within;
+}
+
+std::optional<std::size_t> FrameRecord::findPlaceAfter(Rect area, std::span<const Quad> start) const {
+    std::size_t place = 0;
+    auto next = start.begin();
+    for (std::size_t index = 0; index < quads_.size() && next != start.end(); ++index) {
+        if (!overlaps(quads_[index].bounds, area)) continue;
+        if (quads_[index] != *next++) return std::nullopt;
+        place = index + 1;
+    }
+    if (next != start.end()) return std::nullopt;
+    return place;
+}
+
+std::size_t FrameRecord::findLastSharedPlace(const FrameRecord& before, Rect area) const {
+    std::size_t place = 0;
+    std::size_t other = 0;
+    for (; place < quads_.size(); ++place) {
+        if (!overlaps(quads_[place].bounds, area)) continue;
+        while (other < before.quads_.size() && !overlaps(before.quads_[other].bounds, area)) ++other;
+        if (other == before.quads_.size() || before.quads_[other] != quads_[place]) break;
+        ++other;
+    }
+    while (place > 0 && !isUnmaskedAt(place)) --place;
+    return place;
+}
+
+bool FrameRecord::isUnmaskedAt(std::size_t place) const {
+    if (place == 0 && quads_.empty()) return true;
+    // After the last quad, as after any of a call that only paints.
+    if (place == quads_.size()) return isUnmaskedAt(place - 1) && calls_.back().stencil.mode == Stencil::Mode::Paint;
+    // The call that holds the quad: calls without quads come before the one that begins where they do.
+    const auto call = std::ranges::upper_bound(calls_, place, {}, &Call::firstQuad) - 1;
+    const Stencil& stencil = call->stencil;
+    if (stencil.level != 0 || stencil.hasCuts) return false;
+    // A mask that begins with this call leaves every count as it found it until then.
+    if (place == call->firstQuad) return stencil.mode != Stencil::Mode::Lower && stencil.mode != Stencil::Mode::Uncut;
+    return stencil.mode == Stencil::Mode::Paint;
 }
 
 std::vector<Rect> FrameRecord::findUnpaired(std::span<const Quad> before, std::span<const Quad> after) {

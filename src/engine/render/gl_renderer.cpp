@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -109,6 +110,16 @@ GLuint makeTexture(int width, int height, GLint minifyingFilter) {
     return texture;
 }
 
+/// How much an underlay that a change outgrew grows on each side when it is made again, as a share of its size.
+constexpr float kUnderlayGrowth = 0.125f;
+
+Rect grow(Rect rect, float share) {
+    const float across = rect.size.width * share;
+    const float up = rect.size.height * share;
+    return {{std::floor(rect.left() - across), std::floor(rect.bottom() - up)},
+            {std::ceil(rect.size.width + 2 * across), std::ceil(rect.size.height + 2 * up)}};
+}
+
 /// Counts take the lowest bits, which every stencil buffer has; a pixel cut out of its level holds the count's
 /// complement in them, which no count reaches.
 constexpr GLuint kCountBits = 0xff;
@@ -177,6 +188,12 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &indexBuffer_);
     retained_.destroy();
     whole_.destroy();
+    dropUnderlays();
+}
+
+void GlRenderer::dropUnderlays() {
+    for (const Underlay& underlay : underlays_) glDeleteTextures(1, &underlay.texture);
+    underlays_.clear();
 }
 
 void GlRenderer::Surface::destroy() {
@@ -214,6 +231,7 @@ void GlRenderer::clear() {
     isDrawing_ = true;
     frame_.clear();
     redrawnPixels_ = 0;
+    pixelsFromUnderlays_ = 0;
     // Without a surface aside, frames are drawn whole where they are shown.
     retainsFrame_ = retainsFrames_ && prepareRetainedSurface();
     drawsAsItComes_ = !retainsFrame_;
@@ -259,6 +277,11 @@ void GlRenderer::noteTextureChange() {
 }
 
 bool GlRenderer::prepareRetainedSurface() {
+    if (shownKeepsFrames_) {
+        // A surface that is resized loses what it held.
+        if (std::exchange(shownSize_, frameSize_) != frameSize_) isStale_ = true;
+        return true;
+    }
     if (fit(retained_)) isStale_ = true;
     return retained_.isComplete;
 }
@@ -289,46 +312,141 @@ bool GlRenderer::fit(Surface& surface) {
 
 void GlRenderer::drawRetained() {
     const Rect whole{{}, frameSize_};
+    if (isStale_) dropUnderlays();
     const std::vector<Rect> changes = isStale_ ? std::vector{whole} : lastFrame_.findChanges(frame_);
     isStale_ = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, retained_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, getKeptFramebuffer());
     glEnable(GL_SCISSOR_TEST);
+    for (Underlay& underlay : underlays_) underlay.isUsed = false;
     for (const Rect& change : changes) {
-        redrawnPixels_ += change.size.width * change.size.height;
-        isUnshown_ = true;
-        applyStencil({});
-        glScissor(static_cast<GLint>(change.left()), static_cast<GLint>(change.bottom()),
-                  static_cast<GLsizei>(change.size.width), static_cast<GLsizei>(change.size.height));
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        // Each rectangle is drawn as if it were all there is, so a quad that crosses two is drawn in both.
-        for (std::size_t index = 0; index < frame_.size(); ++index) {
-            const Rect clip = frame_[index].clip;
-            const float left = std::max(clip.left(), change.left());
-            const float bottom = std::max(clip.bottom(), change.bottom());
-            const float right = std::min(clip.right(), change.right());
-            const float top = std::min(clip.top(), change.top());
-            if (!(right > left && top > bottom)) continue;
-            const DrawCall part = change == whole ? frame_[index] : frame_.within(index, change, kept_);
-            if (!part.vertices.empty()) execute(part, {{left, bottom}, {right - left, top - bottom}});
+        if (change == whole) {
+            noteRedrawn(whole);
+            clearArea(whole, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            redraw(whole);
+        } else if (!redrawOnUnderlay(change)) {
+            redrawKeepingUnderlay(change);
         }
+    }
+    std::erase_if(underlays_, [](const Underlay& underlay) {
+        if (!underlay.isUsed) glDeleteTextures(1, &underlay.texture);
+        return !underlay.isUsed;
+    });
+}
+
+bool GlRenderer::redrawOnUnderlay(Rect change) {
+    for (Underlay& underlay : underlays_) {
+        if (!encloses(underlay.area, change)) continue;
+        const std::optional<std::size_t> place = frame_.findPlaceAfter(underlay.area, underlay.drawn);
+        if (!place) continue;
+        // Made while more changed there than does now, it may cover less than it could.
+        const std::size_t shared = frame_.findLastSharedPlace(lastFrame_, underlay.area);
+        if (shared > *place && frame_.findQuadsWithin(underlay.area, shared).size() >= underlay.drawn.size() + 2) {
+            const Rect area = underlay.area;
+            glDeleteTextures(1, &underlay.texture);
+            underlays_.erase(underlays_.begin() + (&underlay - underlays_.data()));
+            redrawKeepingUnderlay(area, shared);
+            return true;
+        }
+        underlay.isUsed = true;
+        noteRedrawn(change);
+        pixelsFromUnderlays_ += areaOf(change);
+        clearArea(change, GL_STENCIL_BUFFER_BIT);
+        copyFrom(underlay.texture, underlay.area, change);
+        redraw(change, *place);
+        return true;
+    }
+    return false;
+}
+
+void GlRenderer::redrawKeepingUnderlay(Rect change) {
+    Rect area = change;
+    // What changes a little more each frame, a picture that turns, say, outgrows its underlay: the next one is made
+    // larger than it needs, so that it is there for the frames after. An underlay that the change only touches belongs
+    // to something else.
+    for (const Underlay& underlay : underlays_) {
+        const double shared = areaOf(intersect(underlay.area, change));
+        if (!encloses(underlay.area, change) && shared > std::min(areaOf(underlay.area), areaOf(change)) / 2)
+            area = unite(area, underlay.area);
+    }
+    if (area != change) area = intersect(grow(area, kUnderlayGrowth), {{}, frameSize_});
+    redrawKeepingUnderlay(area, frame_.findLastSharedPlace(lastFrame_, area));
+}
+
+void GlRenderer::redrawKeepingUnderlay(Rect area, std::size_t place) {
+    std::vector<FrameRecord::Quad> drawn = frame_.findQuadsWithin(area, place);
+    noteRedrawn(area);
+    clearArea(area, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    redraw(area, 0, place);
+    // Copying back a single picture would cost what drawing it costs.
+    if (drawn.size() > 1) underlays_.push_back({area, std::move(drawn), keepPixels(area), true});
+    redraw(area, place);
+}
+
+void GlRenderer::noteRedrawn(Rect area) {
+    redrawnPixels_ += areaOf(area);
+    // Frames that are not shown leave one area to show, around everything.
+    if (unshown_.size() >= 4 * FrameRecord::kMostChanges) unshown_ = {{{}, frameSize_}};
+    unshown_.push_back(area);
+}
+
+void GlRenderer::clearArea(Rect area, unsigned buffers) {
+    applyStencil({});
+    setScissor(area);
+    glClear(buffers);
+}
+
+void GlRenderer::redraw(Rect area, std::size_t from, std::size_t to) {
+    const bool isWhole = area == Rect{{}, frameSize_} && from == 0 && to == kEveryQuad;
+    // Each rectangle is drawn as if it were all there is, so a quad that crosses two is drawn in both.
+    for (std::size_t index = 0; index < frame_.size(); ++index) {
+        const Rect clip = intersect(frame_[index].clip, area);
+        if (isEmpty(clip)) continue;
+        const DrawCall part = isWhole ? frame_[index] : frame_.within(index, area, kept_, from, to);
+        if (!part.vertices.empty()) execute(part, clip);
     }
 }
 
-bool GlRenderer::showFrame(bool again) {
+unsigned GlRenderer::keepPixels(Rect area) {
+    const auto width = static_cast<GLsizei>(area.size.width);
+    const auto height = static_cast<GLsizei>(area.size.height);
+    const GLuint texture = makeTexture(width, height, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(area.left()), static_cast<GLint>(area.bottom()),
+                        width, height);
+    return texture;
+}
+
+void GlRenderer::copyFrom(unsigned texture, Rect place, Rect area) {
+    const auto source = [&](float x, float y) {
+        return Vec2{(x - place.left()) / place.size.width, (y - place.bottom()) / place.size.height};
+    };
+    const float left = area.left();
+    const float bottom = area.bottom();
+    const float right = area.right();
+    const float top = area.top();
+    const std::array<Vertex, kQuadCorners> corners{{{{left, bottom}, source(left, bottom), kWhite, 0},
+                                                    {{right, bottom}, source(right, bottom), kWhite, 0},
+                                                    {{left, top}, source(left, top), kWhite, 0},
+                                                    {{right, top}, source(right, top), kWhite, 0}}};
+    const std::array textures{texture};
+    execute({corners, textures, area, {}, false}, area);
+}
+
+std::vector<Rect> GlRenderer::showFrame(bool again) {
+    const Rect whole{{}, frameSize_};
     // A frame drawn where it is shown is drawn whole.
-    if (!retainsFrame_) return true;
-    if (!isUnshown_ && !again) return false;
-    isUnshown_ = false;
-    const float width = frameSize_.width;
-    const float height = frameSize_.height;
-    const std::array<Vertex, kQuadCorners> corners{{{{0, 0}, {0, 0}, kWhite, 0},
-                                                    {{width, 0}, {1, 0}, kWhite, 0},
-                                                    {{0, height}, {0, 1}, kWhite, 0},
-                                                    {{width, height}, {1, 1}, kWhite, 0}}};
-    const std::array textures{retained_.texture};
+    if (!retainsFrame_) return {whole};
+    if (again) unshown_ = {whole};
+    std::vector<Rect> changes = std::exchange(unshown_, {});
+    if (changes.empty() || shownKeepsFrames_) return changes;
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
-    execute({corners, textures, {{}, frameSize_}, {}, false}, {{}, frameSize_});
-    return true;
+    copyFrom(retained_.texture, whole, whole);
+    return {whole};
+}
+
+void GlRenderer::setShownSurfaceKeepsFrames(bool keeps) {
+    shownKeepsFrames_ = keeps;
+    isStale_ = true;
 }
 
 void GlRenderer::execute(const DrawCall& call, Rect scissor) {
@@ -344,12 +462,16 @@ void GlRenderer::execute(const DrawCall& call, Rect scissor) {
     }
     applyStencil(call.stencil);
     (call.blends ? glEnable : glDisable)(GL_BLEND);
-    glScissor(static_cast<GLint>(scissor.left()), static_cast<GLint>(scissor.bottom()),
-              static_cast<GLsizei>(scissor.size.width), static_cast<GLsizei>(scissor.size.height));
+    setScissor(scissor);
 
     glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
     const auto indexCount = static_cast<GLsizei>(call.vertices.size() / kQuadCorners * kQuadIndices.size());
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void GlRenderer::setScissor(Rect area) {
+    glScissor(static_cast<GLint>(area.left()), static_cast<GLint>(area.bottom()), static_cast<GLsizei>(area.size.width),
+              static_cast<GLsizei>(area.size.height));
 }
 
 std::optional<Image> GlRenderer::drawWholeAgain() {
@@ -363,7 +485,7 @@ std::optional<Image> GlRenderer::drawWholeAgain() {
 }
 
 Image GlRenderer::readPixels() const {
-    return read(retainsFrame_ ? retained_.framebuffer : shownFramebuffer_);
+    return read(retainsFrame_ ? getKeptFramebuffer() : shownFramebuffer_);
 }
 
 Image GlRenderer::read(unsigned framebuffer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -29,8 +30,11 @@ public:
     void finishFrame() override;
 
     /// Puts the last frame where it is shown, unless it is there already; `again` when what was shown has been lost.
-    /// Tells whether it did, so that the shown surface must be swapped.
-    bool showFrame(bool again);
+    /// Gives the areas of the shown surface that must be put on the screen: none when nothing changed.
+    std::vector<Rect> showFrame(bool again);
+    /// Whether the shown surface keeps what is drawn on it and can show parts of it. Frames are then redrawn in part
+    /// there, with no surface aside, and only what changed is to be shown.
+    void setShownSurfaceKeepsFrames(bool keeps);
     /// What the last frame drew.
     Image readPixels() const;
     /// Whether a frame is drawn aside and redraws only where it differs from the one before, which it does unless
@@ -38,6 +42,8 @@ public:
     void setRetainsFrames(bool retains);
     /// The pixels that the last frame cleared and drew again: all of them, unless it was drawn aside.
     double getRedrawnPixels() const { return redrawnPixels_; }
+    /// Of those, the pixels that began from what an earlier frame drew there under what changes.
+    double getPixelsFromUnderlays() const { return pixelsFromUnderlays_; }
     /// Draws the last frame again, whole, on a surface like the one aside, and gives its pixels: those of
     /// readPixels(), unless redrawing in part went wrong. Nothing when the frame was not drawn aside, or a texture
     /// changed in the middle of it, for then it cannot be drawn again.
@@ -61,15 +67,47 @@ private:
         void destroy();
     };
 
+    /// What an area of the surface aside held part way through drawing a frame, and the quads drawn there until then.
+    /// A later frame that begins with the same quads there starts from it.
+    struct Underlay {
+        Rect area;
+        std::vector<FrameRecord::Quad> drawn;
+        /// Holds the pixels of the area.
+        unsigned texture = 0;
+        /// By the frame being drawn; one that a frame leaves unused is dropped.
+        bool isUsed = false;
+    };
+
+    static constexpr std::size_t kEveryQuad = std::numeric_limits<std::size_t>::max();
+
     static Program link(std::size_t textureCount, bool isMask);
     void execute(const DrawCall& call, Rect scissor);
     /// A texture changes: the frames before it no longer tell what the next one may keep.
     void noteTextureChange();
     /// Makes the surface aside the size of the frame, unless it is already, and tells whether there is one.
     bool prepareRetainedSurface();
+    /// Where a frame that is kept is drawn.
+    unsigned getKeptFramebuffer() const { return shownKeepsFrames_ ? shownFramebuffer_ : retained_.framebuffer; }
+    /// The area is drawn again, and is to be shown.
+    void noteRedrawn(Rect area);
     /// Makes the surface the size of the frame unless it is already, and tells whether it had to.
     bool fit(Surface& surface);
     void drawRetained();
+    /// Redraws a change from an underlay, if one holds it, and tells whether it did.
+    bool redrawOnUnderlay(Rect change);
+    /// Redraws a change whole, keeping an underlay of it when that will spare later frames some drawing.
+    void redrawKeepingUnderlay(Rect change);
+    /// Redraws an area whole, keeping an underlay of what the quads before `place` draw there.
+    void redrawKeepingUnderlay(Rect area, std::size_t place);
+    /// Draws those quads from `from` up to `to` that touch `area`, as far as they lie in it.
+    void redraw(Rect area, std::size_t from = 0, std::size_t to = kEveryQuad);
+    void clearArea(Rect area, unsigned buffers);
+    /// A texture with the pixels of an area of the bound surface.
+    static unsigned keepPixels(Rect area);
+    void dropUnderlays();
+    /// Puts `area` of the picture of a texture that covers `place` on the bound surface.
+    void copyFrom(unsigned texture, Rect place, Rect area);
+    static void setScissor(Rect area);
     /// Clears the whole of the surface that is bound.
     void clearBound();
     Image read(unsigned framebuffer) const;
@@ -84,12 +122,16 @@ private:
     bool hasMipmaps_ = false;
 
     bool retainsFrames_ = true;
+    bool shownKeepsFrames_ = false;
+    /// The size of the shown surface when frames are kept there.
+    Size shownSize_;
     /// Whether the frame being drawn, or the last one, is drawn aside.
     bool retainsFrame_ = false;
     unsigned shownFramebuffer_ = 0;
     Surface retained_;
     /// Where drawWholeAgain() draws.
     Surface whole_;
+    std::vector<Underlay> underlays_;
     FrameRecord frame_;
     FrameRecord lastFrame_;
     /// The corners of the quads of a call that cross the rectangle being redrawn.
@@ -99,9 +141,10 @@ private:
     bool drawsAsItComes_ = false;
     /// The next frame is drawn whole.
     bool isStale_ = true;
-    /// The surface aside holds what is not yet shown.
-    bool isUnshown_ = false;
+    /// What frames drew since the last was shown.
+    std::vector<Rect> unshown_;
     double redrawnPixels_ = 0;
+    double pixelsFromUnderlays_ = 0;
 };
 
 }  // namespace engine

@@ -34,11 +34,6 @@ FrameRecord record(const std::vector<std::vector<Rect>>& calls, Rect clip = kSur
     return frame;
 }
 
-bool encloses(Rect outer, Rect inner) {
-    return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() && outer.right() >= inner.right() &&
-           outer.top() >= inner.top();
-}
-
 TEST(FrameRecord, FindsRectanglesAroundWhatEitherFrameDrawsAndTheOtherDoesNot) {
     const Rect a{{10, 10}, {20, 20}};
     const Rect b{{500, 250}, {30.5f, 20.25f}};

@@ -277,23 +277,88 @@ TEST_F(Pixels, AFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     EXPECT_EQ(drawnAgain, 6);
 }
 
+TEST_F(Pixels, ChangesRedrawnFrameAfterFrameFromWhatLiesUnderThemLookAsIfDrawnWhole) {
+    start({600, 200}, {600, 200});
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    scene().addChild(makeSprite({{0, 0}, {600, 200}}, 16, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 120};
+    }));
+    scene().addChild(makeBox({{40, 40}, {520, 120}}, Color{0, 0, 0, 90}));
+    Node* beneath = scene().addChild(makeBox({{90, 80}, {40, 40}}, Color{0, 0, 255, 200}));
+    // A picture that turns, so that what it changes grows and shrinks from frame to frame.
+    Node* turning = scene().addChild(makeSprite({{60, 50}, {100, 100}}, 32, [](int x, int y) {
+        return (x < 16) == (y < 16) ? Color{255, 255, 255, 200} : Color{255, 120, 0, 255};
+    }));
+    // Something that fades in and out inside a mask, over another picture.
+    auto* masked = scene().addChild(create<ClippingNode>(makeSprite({{420, 60}, {100, 80}}, 16, [](int x, int y) {
+        return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 48 ? kWhite : kTransparent;
+    })));
+    masked->setAlphaThreshold(0.5f);
+    masked->addChild(makeSprite({{400, 50}, {140, 100}}, kGreen));
+    Node* fading = masked->addChild(makeBox({{410, 80}, {120, 30}}, Color{255, 0, 0, 180}));
+    scene().addChild(makeBox({{0, 90}, {600, 20}}, Color{255, 255, 255, 100}));
+    render();
+    double fromUnderlays = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        turning->setRotation(frame * 9.f);
+        fading->setOpacity(static_cast<std::uint8_t>(frame % 2 == 0 ? 255 : 100));
+        // What lies under the turning picture changes once, inside what the turning changes.
+        if (frame == 8) beneath->setOpacity(100);
+        render();
+        const std::optional<Image> whole = renderer.drawWholeAgain();
+        ASSERT_TRUE(whole) << frame;
+        EXPECT_TRUE(whole->pixels == picture.pixels) << frame;
+        fromUnderlays += renderer.getPixelsFromUnderlays();
+    }
+    // Most frames start from what lies under their changes.
+    EXPECT_GT(fromUnderlays, 6 * (100 * 100 + 100 * 30));
+}
+
 TEST_F(Pixels, AFrameThatChangedNothingIsNeitherDrawnNorShownUnlessWhatWasShownIsLost) {
     auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
     scene().addChild(makeSprite({{0, 0}, {50, 100}}, kRed));
     render();
-    EXPECT_TRUE(renderer.showFrame(false));
+    EXPECT_FALSE(renderer.showFrame(false).empty());
     const Image first = picture;
     render();
     EXPECT_EQ(renderer.getRedrawnPixels(), 0);
-    EXPECT_FALSE(renderer.showFrame(false));
+    EXPECT_TRUE(renderer.showFrame(false).empty());
     EXPECT_TRUE(picture.pixels == first.pixels);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_TRUE(renderer.showFrame(true));
+    EXPECT_FALSE(renderer.showFrame(true).empty());
     EXPECT_EQ(shownPixel(10, 50), kRed);
     EXPECT_EQ(shownPixel(60, 50), kBlack);
+}
+
+TEST_F(Pixels, OnAShownSurfaceThatKeepsWhatIsDrawnFramesAreRedrawnAndShownOnlyWhereTheyChanged) {
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    renderer.setShownSurfaceKeepsFrames(true);
+    scene().addChild(makeSprite({{0, 0}, {200, 100}}, kRed));
+    Node* box = scene().addChild(makeBox({{20, 20}, {20, 20}}, kBlue));
+    render();
+    const Rect whole{{}, {200, 100}};
+    EXPECT_THAT(renderer.showFrame(false), testing::ElementsAre(whole));
+
+    box->setPositionX(140);
+    render();
+    const std::vector<Rect> changes = renderer.showFrame(false);
+    ASSERT_FALSE(changes.empty());
+    double shown = 0;
+    for (const Rect& change : changes) shown += change.size.width * change.size.height;
+    EXPECT_LT(shown, 200 * 100 / 4);
+    EXPECT_EQ(shownPixel(150, 30), kBlue);
+    EXPECT_EQ(shownPixel(30, 30), kRed);
+    EXPECT_EQ(pixel(150, 30), kBlue);
+    const std::optional<Image> again = renderer.drawWholeAgain();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->pixels == picture.pixels);
+
+    render();
+    EXPECT_TRUE(renderer.showFrame(false).empty());
+    EXPECT_THAT(renderer.showFrame(true), testing::ElementsAre(whole));
 }
 
 TEST_F(Pixels, WithoutASurfaceAsideEveryFrameIsDrawnWholeWhereItIsShownFromTheFirstOn) {
