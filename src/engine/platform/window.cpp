@@ -31,6 +31,8 @@ namespace {
 constexpr int kStencilBits = 8;
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 200;
+/// How long a window keeps its size before it is shown by copying only what changed.
+constexpr Uint64 kSettlingMilliseconds = 500;
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -141,8 +143,13 @@ struct Window::State {
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     SdlHandle<void, SDL_GL_DeleteContext> context;
     std::optional<GlRenderer> renderer;
-    /// How frames are shown, unless by swapping the whole of them.
+    /// How frames are shown once the window keeps its size, unless by swapping the whole of them.
     std::optional<SubBufferCopy> subBufferCopy;
+    /// Whether the frame being drawn is kept on the back buffer and shown by copying its changes.
+    bool showsCopies = false;
+    Size shownSize;
+    /// When the window last changed its size, in milliseconds.
+    Uint64 resizedAt = 0;
     bool isMinimised = false;
     bool isClosing = false;
     /// What the window showed may have been lost, or never been there.
@@ -189,7 +196,10 @@ void Window::State::handleWindowEvent(Uint8 change) {
             break;
         // An uncovered or resized window may have lost what it showed.
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: needsShowing = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            needsShowing = true;
+            resizedAt = SDL_GetTicks64();
+            break;
         default: break;
     }
 }
@@ -236,10 +246,8 @@ Window::Opened Window::open(const Settings& settings) {
     SDL_GL_SetSwapInterval(1);
     state->renderer.emplace([window] { return measure(window, SDL_GL_GetDrawableSize); });
     // A multisampled back buffer is resolved when it is swapped.
-    if (!settings.offscreen && settings.attributes.multisampling == 0) {
+    if (!settings.offscreen && settings.attributes.multisampling == 0)
         state->subBufferCopy = SubBufferCopy::find(window);
-        state->renderer->setShownSurfaceKeepsFrames(state->subBufferCopy.has_value());
-    }
     return {std::make_unique<Window>(std::move(state))};
 }
 
@@ -268,15 +276,27 @@ Image Window::capture() const {
 }
 
 void Window::present() {
+    State& state = *state_;
+    // The back buffer takes a new size only when it is swapped, and copying beyond it fails, so a window that is
+    // being resized is swapped whole until its size has settled.
+    const Size size = *state.renderer->getSurfaceSize();
+    if (std::exchange(state.shownSize, size) != size) state.resizedAt = SDL_GetTicks64();
+    const bool isSettled = SDL_GetTicks64() - state.resizedAt >= kSettlingMilliseconds;
+
     // A frame that changed nothing is not shown: the window goes on showing the one before.
-    const std::vector<Rect> changes = state_->renderer->showFrame(std::exchange(state_->needsShowing, false));
-    if (changes.empty()) return;
-    if (state_->subBufferCopy) {
-        for (const Rect& change : changes) state_->subBufferCopy->show(change);
-    } else {
-        SDL_GL_SwapWindow(state_->window.get());
+    const std::vector<Rect> changes = state.renderer->showFrame(std::exchange(state.needsShowing, false));
+    if (!changes.empty()) {
+        if (state.showsCopies && isSettled) {
+            for (const Rect& change : changes) state.subBufferCopy->show(change);
+        } else {
+            SDL_GL_SwapWindow(state.window.get());
+        }
+        ++state.shownFrames;
     }
-    ++state_->shownFrames;
+    if (state.subBufferCopy && isSettled != state.showsCopies) {
+        state.showsCopies = isSettled;
+        state.renderer->setShownSurfaceKeepsFrames(isSettled);
+    }
 }
 
 int Window::countShownFrames() const {
