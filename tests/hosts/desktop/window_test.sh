@@ -62,6 +62,12 @@ until [[ $(stored language) == '{"value":"1"}' ]]; do
     click ButtonSetting
     click CheckBoxLanguageEN
 done
+# A window is shown by its changes only once its size has settled, and lives through being resized meanwhile.
+window=$(xdotool search --pid $game | tail -n 1)
+for size in "900 700" "1400 600" "$width $height"; do
+    xdotool windowsize "$window" $size sleep 1.5
+    kill -0 $game 2>/dev/null || fail "the game ended when its window was resized"
+done
 while kill -0 $game 2>/dev/null; do
     ((SECONDS < deadline)) || fail "the clicks never ended the game"
     escape
