@@ -112,6 +112,7 @@ public:
     void measureRedrawing(const std::string& screen, double mostScreens) {
         auto& renderer = dynamic_cast<GlRenderer&>(director().platform().renderer);
         double pixels = 0;
+        double fromUnderlays = 0;
         Timings frames;
         const auto count = static_cast<int>(kRedrawSeconds * Driver::kFramesPerSecond);
         for (int frame = 0; frame < count; ++frame) {
@@ -122,9 +123,12 @@ public:
                 renderer.showFrame(false);
             }));
             pixels += renderer.getRedrawnPixels();
+            fromUnderlays += renderer.getPixelsFromUnderlays();
         }
         report("redrawn a frame, " + screen + ", screens", pixels / count / (kScreen.width * kScreen.height),
                Unit::Count, mostScreens);
+        report("from an underlay, " + screen + ", screens", fromUnderlays / count / (kScreen.width * kScreen.height),
+               Unit::Count);
         report("software cost of a frame, " + screen + ", mean", frames.mean(), Unit::Milliseconds);
     }
 
