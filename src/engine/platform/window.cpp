@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/director.h"
