@@ -110,6 +110,10 @@ GLuint makeTexture(int width, int height, GLint minifyingFilter) {
     return texture;
 }
 
+/// An underlay is kept only over at least this many quads: copying back a single picture would cost what drawing it
+/// costs. One is made again, cut later, once that spares this many more.
+constexpr std::size_t kLeastQuadsUnderneath = 2;
+
 /// How much an underlay that a change outgrew grows on each side when it is made again, as a share of its size.
 constexpr float kUnderlayGrowth = 0.125f;
 
@@ -340,7 +344,8 @@ bool GlRenderer::redrawOnUnderlay(Rect change) {
         if (!place) continue;
         // Made while more changed there than does now, it may cover less than it could.
         const std::size_t shared = frame_.findLastSharedPlace(lastFrame_, underlay.area);
-        if (shared > *place && frame_.findQuadsWithin(underlay.area, shared).size() >= underlay.drawn.size() + 2) {
+        if (shared > *place &&
+            frame_.findQuadsWithin(underlay.area, shared).size() >= underlay.drawn.size() + kLeastQuadsUnderneath) {
             const Rect area = underlay.area;
             glDeleteTextures(1, &underlay.texture);
             underlays_.erase(underlays_.begin() + (&underlay - underlays_.data()));
@@ -377,8 +382,7 @@ void GlRenderer::redrawKeepingUnderlay(Rect area, std::size_t place) {
     noteRedrawn(area);
     clearArea(area, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     redraw(area, 0, place);
-    // Copying back a single picture would cost what drawing it costs.
-    if (drawn.size() > 1) underlays_.push_back({area, std::move(drawn), keepPixels(area), true});
+    if (drawn.size() >= kLeastQuadsUnderneath) underlays_.push_back({area, std::move(drawn), keepPixels(area), true});
     redraw(area, place);
 }
 
