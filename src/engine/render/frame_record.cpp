@@ -62,6 +62,22 @@ bool joinCheapest(std::vector<Rect>& rects, double most) {
     return true;
 }
 
+/// `rect` less what `other` covers of it, where that leaves a rectangle; otherwise `rect` as it is.
+Rect cutAway(Rect rect, Rect other) {
+    if (!overlaps(rect, other)) return rect;
+    if (encloses(other, rect)) return {};
+    const bool spansAcross = other.left() <= rect.left() && other.right() >= rect.right();
+    const bool spansUp = other.bottom() <= rect.bottom() && other.top() >= rect.top();
+    if (spansAcross && other.bottom() <= rect.bottom())
+        return {{rect.left(), other.top()}, {rect.size.width, rect.top() - other.top()}};
+    if (spansAcross && other.top() >= rect.top())
+        return {rect.origin, {rect.size.width, other.bottom() - rect.bottom()}};
+    if (spansUp && other.left() <= rect.left())
+        return {{other.right(), rect.bottom()}, {rect.right() - other.right(), rect.size.height}};
+    if (spansUp && other.right() >= rect.right()) return {rect.origin, {other.left() - rect.left(), rect.size.height}};
+    return rect;
+}
+
 /// A few rectangles around all of `bounds`.
 std::vector<Rect> gather(const std::vector<Rect>& bounds) {
     std::vector<Rect> rects;
@@ -76,6 +92,14 @@ std::vector<Rect> gather(const std::vector<Rect>& bounds) {
     }
     // A rectangle that grew may have come near another.
     for (bool joined = true; joined;) joined = joinCheapest(rects, kCostOfARectangle);
+    // What two hold alike is redrawn once, where that leaves both whole rectangles: a rectangle that reaches into
+    // another then holds only its own change, and what lies under it there need not be drawn again.
+    for (Rect& rect : rects) {
+        for (const Rect& other : rects) {
+            if (&other != &rect) rect = cutAway(rect, other);
+        }
+    }
+    std::erase_if(rects, isEmpty);
     return rects;
 }
 

@@ -47,7 +47,8 @@ public:
     std::size_t findLastSharedPlace(const FrameRecord& before, Rect area) const;
 
     /// Rectangles on whole pixels outside which both frames leave the same pixels. They hold every quad that one of
-    /// the two frames draws and the other does not, and two of them are one where that costs less to redraw.
+    /// the two frames draws and the other does not, and two of them are one where that costs less to redraw. One that
+    /// reaches into another is cut back to the rest, where that leaves a rectangle.
     std::vector<Rect> findChanges(const FrameRecord& next) const;
 
 private:

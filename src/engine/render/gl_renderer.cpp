@@ -124,6 +124,26 @@ Rect grow(Rect rect, float share) {
             {std::ceil(rect.size.width + 2 * across), std::ceil(rect.size.height + 2 * up)}};
 }
 
+/// `area` cut back on one side so as to leave `other` out and keep `kept` in, on the side that leaves the most.
+Rect stopShortOf(Rect area, Rect other, Rect kept) {
+    if (!overlaps(area, other)) return area;
+    const std::array cuts{
+        Rect{area.origin, {other.left() - area.left(), area.size.height}},
+        Rect{{other.right(), area.bottom()}, {area.right() - other.right(), area.size.height}},
+        Rect{area.origin, {area.size.width, other.bottom() - area.bottom()}},
+        Rect{{area.left(), other.top()}, {area.size.width, area.top() - other.top()}},
+    };
+    Rect best = area;
+    double most = -1;
+    for (const Rect& cut : cuts) {
+        if (encloses(cut, kept) && areaOf(cut) > most) {
+            best = cut;
+            most = areaOf(cut);
+        }
+    }
+    return best;
+}
+
 /// Counts take the lowest bits, which every stencil buffer has; a pixel cut out of its level holds the count's
 /// complement in them, which no count reaches.
 constexpr GLuint kCountBits = 0xff;
@@ -328,7 +348,7 @@ void GlRenderer::drawRetained() {
             clearArea(whole, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             redraw(whole);
         } else if (!redrawOnUnderlay(change)) {
-            redrawKeepingUnderlay(change);
+            redrawKeepingUnderlay(change, changes);
         }
     }
     std::erase_if(underlays_, [](const Underlay& underlay) {
@@ -363,17 +383,26 @@ bool GlRenderer::redrawOnUnderlay(Rect change) {
     return false;
 }
 
-void GlRenderer::redrawKeepingUnderlay(Rect change) {
+void GlRenderer::redrawKeepingUnderlay(Rect change, std::span<const Rect> changes) {
     Rect area = change;
     // What changes a little more each frame, a picture that turns, say, outgrows its underlay: the next one is made
     // larger than it needs, so that it is there for the frames after. An underlay that the change only touches belongs
     // to something else.
+    bool outgrew = false;
     for (const Underlay& underlay : underlays_) {
         const double shared = areaOf(intersect(underlay.area, change));
-        if (!encloses(underlay.area, change) && shared > std::min(areaOf(underlay.area), areaOf(change)) / 2)
+        if (!encloses(underlay.area, change) && shared > std::min(areaOf(underlay.area), areaOf(change)) / 2) {
             area = unite(area, underlay.area);
+            outgrew = true;
+        }
     }
-    if (area != change) area = intersect(grow(area, kUnderlayGrowth), {{}, frameSize_});
+    if (outgrew) {
+        area = intersect(grow(area, kUnderlayGrowth), {{}, frameSize_});
+        // Where something else changes, the underlay would have to be cut before it.
+        for (const Rect& other : changes) {
+            if (!overlaps(other, change)) area = stopShortOf(area, other, change);
+        }
+    }
     redrawKeepingUnderlay(area, frame_.findLastSharedPlace(lastFrame_, area));
 }
 

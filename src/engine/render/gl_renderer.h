@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -95,8 +96,9 @@ private:
     void drawRetained();
     /// Redraws a change from an underlay, if one holds it, and tells whether it did.
     bool redrawOnUnderlay(Rect change);
-    /// Redraws a change whole, keeping an underlay of it when that will spare later frames some drawing.
-    void redrawKeepingUnderlay(Rect change);
+    /// Redraws a change whole, keeping an underlay of it when that will spare later frames some drawing. `changes` are
+    /// all of the frame's.
+    void redrawKeepingUnderlay(Rect change, std::span<const Rect> changes);
     /// Redraws an area whole, keeping an underlay of what the quads before `place` draw there.
     void redrawKeepingUnderlay(Rect area, std::size_t place);
     /// Draws those quads from `from` up to `to` that touch `area`, as far as they lie in it.

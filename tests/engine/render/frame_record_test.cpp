@@ -80,6 +80,16 @@ TEST(FrameRecord, ChangesHoldWhatTwoOverlappingQuadsDrawnTheOtherWayRoundChange)
     EXPECT_TRUE(std::ranges::any_of(changes, [&](Rect rect) { return encloses(rect, {{120, 120}, {30, 30}}); }));
 }
 
+TEST(FrameRecord, AChangeThatReachesIntoAnotherIsCutBackToWhatTheOtherDoesNotHold) {
+    const Rect strip{{0, 400}, {1000, 100}};
+    const Rect box{{100, 300}, {200, 150}};
+    const Rect inside{{400, 420}, {50, 50}};
+    const Rect moved{{101, 300}, {200, 150}};
+    const Rect raised{{400, 421}, {50, 50}};
+    const std::vector<Rect> changes = record({{strip}, {box}, {inside}}).findChanges(record({{moved}, {raised}}));
+    EXPECT_THAT(changes, UnorderedElementsAreArray({strip, Rect{{100, 300}, {201, 100}}}));
+}
+
 TEST(FrameRecord, ManyChangesFarApartAreJoinedIntoAFewThatHoldThemAll) {
     constexpr Rect kLarge{{0, 0}, {1500, 1500}};
     std::vector<Rect> areas;

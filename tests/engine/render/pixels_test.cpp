@@ -314,6 +314,40 @@ TEST_F(Pixels, ChangesRedrawnFrameAfterFrameFromWhatLiesUnderThemLookAsIfDrawnWh
     EXPECT_GT(fromUnderlays, 6 * (100 * 100 + 100 * 30));
 }
 
+TEST_F(Pixels, APictureTurningNearAnotherChangeIsRedrawnFromWhatLiesUnderItAsItGrows) {
+    start({300, 200}, {300, 200});
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    scene().addChild(makeSprite({{0, 0}, {300, 200}}, 16, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 120};
+    }));
+    // Lights along the top that pulse every frame, drawn before the rest.
+    Node* lights = scene().addChild(makeBox({{0, 170}, {300, 30}}, Color{255, 255, 0, 160}));
+    scene().addChild(makeBox({{60, 20}, {180, 150}}, Color{0, 0, 90, 200}));
+    scene().addChild(makeBox({{80, 40}, {140, 110}}, Color{0, 90, 0, 120}));
+    // It turns a degree a frame, so that what it changes grows a little each frame until its corners reach the
+    // lights.
+    Node* turning = scene().addChild(makeSprite({{100, 60}, {100, 100}}, 32, [](int x, int y) {
+        return (x < 16) == (y < 16) ? Color{255, 255, 255, 200} : Color{255, 120, 0, 255};
+    }));
+    render();
+    double fromUnderlays = 0;
+    double redrawn = 0;
+    constexpr int kFrames = 40;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        turning->setRotation(static_cast<float>(frame));
+        lights->setOpacity(static_cast<std::uint8_t>(frame % 2 == 0 ? 255 : 120));
+        render();
+        const std::optional<Image> whole = renderer.drawWholeAgain();
+        ASSERT_TRUE(whole) << frame;
+        EXPECT_TRUE(whole->pixels == picture.pixels) << frame;
+        fromUnderlays += renderer.getPixelsFromUnderlays();
+        redrawn += renderer.getRedrawnPixels();
+    }
+    // Beyond the lights, which have nothing under them worth keeping, nearly every pixel redrawn starts from what lies
+    // under it, rather than being drawn again from the bottom up.
+    EXPECT_GT(fromUnderlays, 0.85 * (redrawn - kFrames * 300 * 30));
+}
+
 TEST_F(Pixels, AFrameThatChangedNothingIsNeitherDrawnNorShownUnlessWhatWasShownIsLost) {
     auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
     scene().addChild(makeSprite({{0, 0}, {50, 100}}, kRed));
