@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,21 +48,26 @@ constexpr std::string_view kVertexShader = R"(
     }
 )";
 
-// The bias keeps pictures at half their size, the usual case, as sharp as they can be without shimmering.
 constexpr std::string_view kFragmentShaderStart = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
     precision mediump float;
     #endif
-    const float bias = -0.6;
     uniform float alphaThreshold;
     varying vec3 place;
     varying vec4 tint;
 )";
 
+/// Keeps pictures at half their size, the usual case, as sharp as they can be without shimmering.
+constexpr float kLevelBias = -0.6f;
+/// A picture that a pixel spans no more texels of than this is magnified wherever it is drawn, even with the bias,
+/// and by a margin for how the driver estimates it: only its largest level is read, so it may be drawn without the
+/// others, which costs a software rasteriser less and shows the same pixels.
+const float kMostTexelsMagnified = std::exp2(-kLevelBias - 0.05f);
+
 std::string writeFragmentShader(std::size_t textureCount, bool isMask) {
-    std::string uniforms;
+    std::string uniforms = fmt::format("const float bias = {:.1f};\n", kLevelBias);
     std::string body = "vec4 texel = vec4(1.0);\n";
     for (std::size_t slot = 0; slot < textureCount; ++slot) {
         uniforms += fmt::format("uniform sampler2D picture{};\n", slot);
@@ -67,6 +75,29 @@ std::string writeFragmentShader(std::size_t textureCount, bool isMask) {
     }
     if (isMask) body += "if (texel.a * tint.a <= alphaThreshold) discard;\n";
     return fmt::format("{}{}void main() {{\n{}gl_FragColor = texel * tint;\n}}", kFragmentShaderStart, uniforms, body);
+}
+
+/// How many texels of a picture of `size` a pixel spans at most, along either axis of the surface, where the quad of
+/// `corners` shows it.
+float findMostTexelsAPixelSpans(std::span<const Vertex> corners, Size size) {
+    const auto texelOf = [&](const Vertex& corner) {
+        return Vec2{corner.source.x * size.width, corner.source.y * size.height};
+    };
+    float most = 0;
+    // Each of its two triangles maps pixels to texels on its own.
+    for (const auto& [one, two, three] : {std::array{0, 1, 2}, std::array{3, 2, 1}}) {
+        const Vec2 across = corners[two].position - corners[one].position;
+        const Vec2 up = corners[three].position - corners[one].position;
+        const Vec2 texelsAcross = texelOf(corners[two]) - texelOf(corners[one]);
+        const Vec2 texelsUp = texelOf(corners[three]) - texelOf(corners[one]);
+        const float area = across.x * up.y - up.x * across.y;
+        // A triangle without area draws no pixel.
+        if (std::abs(area) < 1e-6f) continue;
+        const Vec2 alongX = (texelsAcross * up.y - texelsUp * across.y) * (1 / area);
+        const Vec2 alongY = (texelsUp * across.x - texelsAcross * up.x) * (1 / area);
+        most = std::max({most, alongX.length(), alongY.length()});
+    }
+    return most;
 }
 
 void attachShader(GLuint program, GLenum kind, std::string_view source) {
@@ -230,7 +261,11 @@ unsigned GlRenderer::createTexture(const Image& image) {
     noteTextureChange();
     const GLuint texture = makeTexture(image.width, image.height, hasMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     upload(0, 0, image);
-    if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    if (hasMipmaps_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        mipmapped_.insert_or_assign(texture,
+                                    Mipmapped{{static_cast<float>(image.width), static_cast<float>(image.height)}});
+    }
     return texture;
 }
 
@@ -246,6 +281,7 @@ void GlRenderer::updateAtlas(unsigned atlas, int x, int y, const Image& piece) {
 
 void GlRenderer::destroyTexture(unsigned texture) {
     noteTextureChange();
+    mipmapped_.erase(texture);
     glDeleteTextures(1, &texture);
 }
 
@@ -498,8 +534,38 @@ void GlRenderer::execute(const DrawCall& call, Rect scissor) {
     setScissor(scissor);
 
     glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
-    const auto indexCount = static_cast<GLsizei>(call.vertices.size() / kQuadCorners * kQuadIndices.size());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    // The quads go in runs, each drawn with or without the smaller levels of its pictures, in the order given.
+    const std::size_t quadCount = call.vertices.size() / kQuadCorners;
+    for (std::size_t first = 0, end = 0; first < quadCount; first = end) {
+        std::optional<bool> isMagnified;
+        for (end = first; end < quadCount; ++end) {
+            const std::optional<bool> shows = showsMagnified(call, end);
+            if (shows && isMagnified && *shows != *isMagnified) break;
+            if (shows) isMagnified = shows;
+        }
+        if (isMagnified) fitFilters(call, *isMagnified);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(first * kQuadIndices.size() * sizeof(GLushort)));
+    }
+}
+
+std::optional<bool> GlRenderer::showsMagnified(const DrawCall& call, std::size_t quad) const {
+    const auto corners = call.vertices.subspan(quad * kQuadCorners, kQuadCorners);
+    const float slot = corners.front().slot;
+    if (slot < 0 || slot >= static_cast<float>(call.textures.size())) return std::nullopt;
+    const auto picture = mipmapped_.find(call.textures[static_cast<std::size_t>(slot)]);
+    if (picture == mipmapped_.end()) return std::nullopt;
+    return findMostTexelsAPixelSpans(corners, picture->second.size) <= kMostTexelsMagnified;
+}
+
+void GlRenderer::fitFilters(const DrawCall& call, bool isMagnified) {
+    for (GLenum slot = 0; slot < call.textures.size(); ++slot) {
+        const auto picture = mipmapped_.find(call.textures[slot]);
+        if (picture == mipmapped_.end() || std::exchange(picture->second.isMagnified, isMagnified) == isMagnified)
+            continue;
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isMagnified ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    }
 }
 
 void GlRenderer::setScissor(Rect area) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,8 +83,20 @@ private:
 
     static constexpr std::size_t kEveryQuad = std::numeric_limits<std::size_t>::max();
 
+    /// A texture with smaller levels of its picture.
+    struct Mipmapped {
+        Size size;
+        /// Drawn from its largest level alone, as the last quads that drew from it could be.
+        bool isMagnified = false;
+    };
+
     static Program link(std::size_t textureCount, bool isMask);
     void execute(const DrawCall& call, Rect scissor);
+    /// Whether the quad shows a picture with smaller levels magnified, so that they need not be read; nothing when it
+    /// shows no such picture.
+    std::optional<bool> showsMagnified(const DrawCall& call, std::size_t quad) const;
+    /// Sets the filter of the call's textures, which are bound, for quads that show them magnified or not.
+    void fitFilters(const DrawCall& call, bool isMagnified);
     /// A texture changes: the frames before it no longer tell what the next one may keep.
     void noteTextureChange();
     /// Makes the surface aside the size of the frame, unless it is already, and tells whether there is one.
@@ -134,6 +148,7 @@ private:
     /// Where drawWholeAgain() draws.
     Surface whole_;
     std::vector<Underlay> underlays_;
+    std::unordered_map<unsigned, Mipmapped> mipmapped_;
     FrameRecord frame_;
     FrameRecord lastFrame_;
     /// The corners of the quads of a call that cross the rectangle being redrawn.

@@ -348,6 +348,79 @@ TEST_F(Pixels, APictureTurningNearAnotherChangeIsRedrawnFromWhatLiesUnderItAsItG
     EXPECT_GT(fromUnderlays, 0.85 * (redrawn - kFrames * 300 * 30));
 }
 
+TEST_F(Pixels, APictureDrawnLargeEnoughIsReadFromItsLargestLevelAloneAndLooksTheSame) {
+    start({400, 300}, {400, 300});
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    renderer.setRetainsFrames(false);
+    const auto paint = [](int side, const std::function<Color(int, int)>& color) {
+        Image image{side, side};
+        for (int index = 0; index < side * side; ++index) {
+            const Color at = color(index % side, index / side);
+            image.pixels.insert(image.pixels.end(), {at.r, at.g, at.b, at.a});
+        }
+        return image;
+    };
+    const unsigned background = renderer.createTexture(paint(16, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90};
+    }));
+    // Fine detail and every alpha, which the smaller levels blur.
+    constexpr int kSide = 128;
+    Image fine = paint(kSide, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(x * 7),
+                     static_cast<std::uint8_t>(y * 3), static_cast<std::uint8_t>(x * y)};
+    });
+    const unsigned detail = renderer.createTexture(fine);
+    // The same picture, premultiplied as the renderer keeps it, in a texture it did not make and so draws with
+    // every level wherever it is drawn.
+    for (std::size_t index = 0; index < fine.pixels.size(); index += Image::kChannels) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            fine.pixels[index + channel] = static_cast<std::uint8_t>(
+                (fine.pixels[index + channel] * fine.pixels[index + 3] + kOpaque / 2) / kOpaque);
+        }
+    }
+    GLuint everyLevel = 0;
+    glGenTextures(1, &everyLevel);
+    glBindTexture(GL_TEXTURE_2D, everyLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, fine.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+
+    const auto square = [](Vec2 center, float side, float turn) {
+        const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (side / 2);
+        const Vec2 up{-across.y, across.x};
+        const Color tint{200, 180, 230, 220};
+        return std::vector<Vertex>{{center - across - up, {0, 1}, tint, 0},
+                                   {center + across - up, {1, 1}, tint, 0},
+                                   {center - across + up, {0, 0}, tint, 0},
+                                   {center + across + up, {1, 0}, tint, 0}};
+    };
+    const Rect surface{{0, 0}, {400, 300}};
+    const auto draw = [&](const std::vector<Vertex>& quads, unsigned texture) {
+        const unsigned under[] = {background};
+        const unsigned over[] = {texture};
+        renderer.clear();
+        renderer.draw({square({200, 150}, 400, 0), under, surface, {}, true});
+        renderer.draw({quads, over, surface, {}, true});
+        renderer.finishFrame();
+        return renderer.readPixels();
+    };
+    for (const float texelsAPixel : {0.6f, 1.f, 1.45f, 1.6f, 2.2f}) {
+        std::vector<Vertex> quads = square({130, 150}, kSide / texelsAPixel, 0.3f);
+        draw(quads, detail);
+        GLint filter = 0;
+        glBindTexture(GL_TEXTURE_2D, detail);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        EXPECT_EQ(filter == GL_LINEAR, texelsAPixel < 1.46f) << texelsAPixel;
+        // With a quad that shows it smaller in the same call.
+        const std::vector<Vertex> smaller = square({320, 150}, kSide / 2.2f, 0.5f);
+        quads.insert(quads.end(), smaller.begin(), smaller.end());
+        EXPECT_TRUE(draw(quads, detail).pixels == draw(quads, everyLevel).pixels) << texelsAPixel;
+    }
+    glDeleteTextures(1, &everyLevel);
+}
+
 TEST_F(Pixels, AFrameThatChangedNothingIsNeitherDrawnNorShownUnlessWhatWasShownIsLost) {
     auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
     scene().addChild(makeSprite({{0, 0}, {50, 100}}, kRed));
