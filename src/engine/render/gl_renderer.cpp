@@ -61,10 +61,13 @@ constexpr std::string_view kFragmentShaderStart = R"(
 
 /// Keeps pictures at half their size, the usual case, as sharp as they can be without shimmering.
 constexpr float kLevelBias = -0.6f;
-/// A picture that a pixel spans no more texels of than this is magnified wherever it is drawn, even with the bias,
-/// and by a margin for how the driver estimates it: only its largest level is read, so it may be drawn without the
-/// others, which costs a software rasteriser less and shows the same pixels.
-const float kMostTexelsMagnified = std::exp2(-kLevelBias - 0.05f);
+/// How far below the largest level a picture's level of detail must stay to count as magnified, for how the driver
+/// estimates it.
+constexpr float kLevelMargin = 0.05f;
+/// A picture that a pixel spans no more texels of than this is magnified wherever it is drawn, even with the bias:
+/// only its largest level is read, so it may be drawn without the others, which costs a software rasteriser less and
+/// shows the same pixels.
+const float kMostTexelsMagnified = std::exp2(-kLevelBias - kLevelMargin);
 
 std::string writeFragmentShader(std::size_t textureCount, bool isMask) {
     std::string uniforms = fmt::format("const float bias = {:.1f};\n", kLevelBias);
@@ -83,13 +86,17 @@ float findMostTexelsAPixelSpans(std::span<const Vertex> corners, Size size) {
     const auto texelOf = [&](const Vertex& corner) {
         return Vec2{corner.source.x * size.width, corner.source.y * size.height};
     };
+    constexpr std::size_t kTriangleCorners = 3;
     float most = 0;
-    // Each of its two triangles maps pixels to texels on its own.
-    for (const auto& [one, two, three] : {std::array{0, 1, 2}, std::array{3, 2, 1}}) {
-        const Vec2 across = corners[two].position - corners[one].position;
-        const Vec2 up = corners[three].position - corners[one].position;
-        const Vec2 texelsAcross = texelOf(corners[two]) - texelOf(corners[one]);
-        const Vec2 texelsUp = texelOf(corners[three]) - texelOf(corners[one]);
+    // Each of the two triangles it is drawn as maps pixels to texels on its own.
+    for (std::size_t first = 0; first < kQuadIndices.size(); first += kTriangleCorners) {
+        const Vertex& start = corners[kQuadIndices[first]];
+        const Vertex& next = corners[kQuadIndices[first + 1]];
+        const Vertex& last = corners[kQuadIndices[first + 2]];
+        const Vec2 across = next.position - start.position;
+        const Vec2 up = last.position - start.position;
+        const Vec2 texelsAcross = texelOf(next) - texelOf(start);
+        const Vec2 texelsUp = texelOf(last) - texelOf(start);
         const float area = across.x * up.y - up.x * across.y;
         // A triangle without area draws no pixel.
         if (std::abs(area) < 1e-6f) continue;
