@@ -214,6 +214,19 @@ std::size_t FrameRecord::findLastSharedPlace(const FrameRecord& before, Rect are
     return place;
 }
 
+bool FrameRecord::usesStencilFrom(std::size_t place, Rect area) const {
+    for (std::size_t index = 0; index < calls_.size(); ++index) {
+        const Call& call = calls_[index];
+        const Stencil& stencil = call.stencil;
+        if (stencil.mode == Stencil::Mode::Paint && stencil.level == 0 && !stencil.hasCuts) continue;
+        const std::size_t end = call.firstQuad + call.vertexCount / kQuadCorners;
+        for (std::size_t quad = std::max(place, call.firstQuad); quad < end; ++quad) {
+            if (overlaps(quads_[quad].bounds, area)) return true;
+        }
+    }
+    return false;
+}
+
 bool FrameRecord::isUnmaskedAt(std::size_t place) const {
     if (place == 0 && quads_.empty()) return true;
     // After the last quad, as after any of a call that only paints.

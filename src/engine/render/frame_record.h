@@ -46,6 +46,9 @@ public:
     /// count at 0, so that the pixels there need nothing but their colour to go on from.
     std::size_t findLastSharedPlace(const FrameRecord& before, Rect area) const;
 
+    /// Whether any of the quads from `place` on that may touch `area` tests or changes the stencil.
+    bool usesStencilFrom(std::size_t place, Rect area) const;
+
     /// Rectangles on whole pixels outside which both frames leave the same pixels. They hold every quad that one of
     /// the two frames draws and the other does not, and two of them are one where that costs less to redraw. One that
     /// reaches into another is cut back to the rest, where that leaves a rectangle.

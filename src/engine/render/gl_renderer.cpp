@@ -69,14 +69,24 @@ constexpr float kLevelMargin = 0.05f;
 /// shows the same pixels.
 const float kMostTexelsMagnified = std::exp2(-kLevelBias - kLevelMargin);
 
-std::string writeFragmentShader(std::size_t textureCount, bool isMask) {
+std::string writeFragmentShader(const GlRenderer::Shading& shading) {
     std::string uniforms = fmt::format("const float bias = {:.1f};\n", kLevelBias);
-    std::string body = "vec4 texel = vec4(1.0);\n";
-    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+    for (std::size_t slot = 0; slot < shading.textureCount; ++slot)
         uniforms += fmt::format("uniform sampler2D picture{};\n", slot);
-        body += fmt::format("if (abs(place.z - {0}.0) < 0.5) texel = texture2D(picture{0}, place.xy, bias);\n", slot);
+    if (shading.copies) {
+        return fmt::format("{}{}void main() {{\ngl_FragColor = texture2D(picture0, place.xy);\n}}",
+                           kFragmentShaderStart, uniforms);
     }
-    if (isMask) body += "if (texel.a * tint.a <= alphaThreshold) discard;\n";
+    std::string body;
+    if (shading.textureCount == 1 && !shading.hasUntextured) {
+        body = "vec4 texel = texture2D(picture0, place.xy, bias);\n";
+    } else {
+        body = "vec4 texel = vec4(1.0);\n";
+        for (std::size_t slot = 0; slot < shading.textureCount; ++slot)
+            body +=
+                fmt::format("if (abs(place.z - {0}.0) < 0.5) texel = texture2D(picture{0}, place.xy, bias);\n", slot);
+    }
+    if (shading.isMask) body += "if (texel.a * tint.a <= alphaThreshold) discard;\n";
     return fmt::format("{}{}void main() {{\n{}gl_FragColor = texel * tint;\n}}", kFragmentShaderStart, uniforms, body);
 }
 
@@ -148,9 +158,9 @@ GLuint makeTexture(int width, int height, GLint minifyingFilter) {
     return texture;
 }
 
-/// An underlay is kept only over at least this many quads: copying back a single picture would cost what drawing it
-/// costs. One is made again, cut later, once that spares this many more.
-constexpr std::size_t kLeastQuadsUnderneath = 2;
+/// An underlay is kept over this many quads or more: copying an area back costs less than drawing a single picture
+/// there, filtered and blended. One is made again, cut later, once that spares this many more.
+constexpr std::size_t kLeastQuadsUnderneath = 1;
 
 /// How much an underlay that a change outgrew grows on each side when it is made again, as a share of its size.
 constexpr float kUnderlayGrowth = 0.125f;
@@ -418,7 +428,9 @@ bool GlRenderer::redrawOnUnderlay(Rect change) {
         underlay.isUsed = true;
         noteRedrawn(change);
         pixelsFromUnderlays_ += areaOf(change);
-        clearArea(change, GL_STENCIL_BUFFER_BIT);
+        // Every stencil count is 0 where the underlay was kept. Where nothing drawn after it looks at the counts, what
+        // earlier frames left in them does not matter, and clearing them costs a software rasteriser a pass.
+        if (frame_.usesStencilFrom(*place, change)) clearArea(change, GL_STENCIL_BUFFER_BIT);
         copyFrom(underlay.texture, underlay.area, change);
         redraw(change, *place);
         return true;
@@ -505,7 +517,7 @@ void GlRenderer::copyFrom(unsigned texture, Rect place, Rect area) {
                                                     {{left, top}, source(left, top), kWhite, 0},
                                                     {{right, top}, source(right, top), kWhite, 0}}};
     const std::array textures{texture};
-    execute({corners, textures, area, {}, false}, area);
+    execute({corners, textures, area, {}, false}, area, true);
 }
 
 std::vector<Rect> GlRenderer::showFrame(bool again) {
@@ -525,10 +537,15 @@ void GlRenderer::setShownSurfaceKeepsFrames(bool keeps) {
     isStale_ = true;
 }
 
-void GlRenderer::execute(const DrawCall& call, Rect scissor) {
-    const std::pair variant(call.textures.size(), call.stencil.mode != Stencil::Mode::Paint);
-    Program& program = programs_[variant];
-    if (program.id == 0) program = link(variant.first, variant.second);
+void GlRenderer::execute(const DrawCall& call, Rect scissor, bool copies) {
+    const Shading shading{
+        .textureCount = call.textures.size(),
+        .hasUntextured = std::ranges::any_of(call.vertices, [](const Vertex& corner) { return corner.slot < 0; }),
+        .isMask = call.stencil.mode != Stencil::Mode::Paint,
+        .copies = copies,
+    };
+    Program& program = programs_[shading];
+    if (program.id == 0) program = link(shading);
     glUseProgram(program.id);
     glUniform2f(program.pixelSize, 2 / frameSize_.width, 2 / frameSize_.height);
     glUniform1f(program.alphaThreshold, call.stencil.alphaThreshold);
@@ -607,15 +624,15 @@ Image GlRenderer::read(unsigned framebuffer) const {
     return image;
 }
 
-GlRenderer::Program GlRenderer::link(std::size_t textureCount, bool isMask) {
+GlRenderer::Program GlRenderer::link(const Shading& shading) {
     const GLuint id = glCreateProgram();
     attachShader(id, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(id, GL_FRAGMENT_SHADER, writeFragmentShader(textureCount, isMask));
+    attachShader(id, GL_FRAGMENT_SHADER, writeFragmentShader(shading));
     for (GLuint index = 0; index < kAttributes.size(); ++index)
         glBindAttribLocation(id, index, kAttributes[index].name);
     glLinkProgram(id);
     glUseProgram(id);
-    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+    for (std::size_t slot = 0; slot < shading.textureCount; ++slot) {
         glUniform1i(glGetUniformLocation(id, fmt::format("picture{}", slot).c_str()), static_cast<GLint>(slot));
     }
     return {id, glGetUniformLocation(id, "pixelSize"), glGetUniformLocation(id, "alphaThreshold")};

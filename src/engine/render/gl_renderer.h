@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <map>
@@ -52,6 +54,19 @@ public:
     /// changed in the middle of it, for then it cannot be drawn again.
     std::optional<Image> drawWholeAgain();
 
+    /// What a program draws. Software rasterisers pay for every branch of a shader, taken or not, so each draw call
+    /// gets one with no more than it needs.
+    struct Shading {
+        std::size_t textureCount = 0;
+        /// Some of the quads draw no picture, only their colour.
+        bool hasUntextured = false;
+        bool isMask = false;
+        /// Puts the texels of its one texture on the surface as they are, with nothing blended.
+        bool copies = false;
+
+        auto operator<=>(const Shading&) const = default;
+    };
+
 private:
     struct Program {
         unsigned id = 0;
@@ -90,8 +105,8 @@ private:
         bool isMagnified = false;
     };
 
-    static Program link(std::size_t textureCount, bool isMask);
-    void execute(const DrawCall& call, Rect scissor);
+    static Program link(const Shading& shading);
+    void execute(const DrawCall& call, Rect scissor, bool copies = false);
     /// Whether the quad shows a picture with smaller levels magnified, so that they need not be read; nothing when it
     /// shows no such picture.
     std::optional<bool> showsMagnified(const DrawCall& call, std::size_t quad) const;
@@ -130,9 +145,7 @@ private:
 
     std::function<Size()> surfaceSize_;
     Size frameSize_;
-    /// By number of textures and whether it draws a mask. Software rasterisers pay for every branch of a shader, taken
-    /// or not, so each draw call gets one with no more than it needs.
-    std::map<std::pair<std::size_t, bool>, Program> programs_;
+    std::map<Shading, Program> programs_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     bool hasMipmaps_ = false;

@@ -128,5 +128,32 @@ TEST(FrameRecord, GivesBackTheCallsAsTheyCameOrOnlyTheirQuadsThatReachAnArea) {
     EXPECT_EQ(part.textures[0], 7);
 }
 
+TEST(FrameRecord, TellsWhetherWhatIsDrawnFromAPlaceInAnAreaLooksAtTheStencil) {
+    const unsigned textures[] = {7};
+    const Rect picture{{0, 0}, {100, 100}};
+    const Rect shape{{200, 0}, {50, 50}};
+    FrameRecord frame;
+    frame.add({quad(picture), textures, kSurface, {}, true});
+    frame.add({quad(shape), textures, kSurface, {.mode = Stencil::Mode::Raise}, true});
+    frame.add({quad({{210, 10}, {30, 30}}), textures, kSurface, {.level = 1}, true});
+    frame.add({quad(shape), textures, kSurface, {.level = 1, .mode = Stencil::Mode::Lower}, true});
+    frame.add({quad({{0, 200}, {50, 50}}), textures, kSurface, {.hasCuts = true}, true});
+    frame.add({quad({{300, 300}, {50, 50}}), textures, kSurface, {}, true});
+    const struct {
+        std::size_t place;
+        Rect area;
+        bool uses;
+    } cases[] = {
+        {0, picture, false},
+        {0, shape, true},
+        // After the mask, none but the picture cut out of its level looks at the counts.
+        {4, shape, false},
+        {4, {{0, 150}, {400, 400}}, true},
+        {5, {{0, 150}, {400, 400}}, false},
+        {6, kSurface, false},
+    };
+    for (const auto& test : cases) EXPECT_EQ(frame.usesStencilFrom(test.place, test.area), test.uses) << test.place;
+}
+
 }  // namespace
 }  // namespace engine

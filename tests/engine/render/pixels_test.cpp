@@ -343,9 +343,9 @@ TEST_F(Pixels, APictureTurningNearAnotherChangeIsRedrawnFromWhatLiesUnderItAsItG
         fromUnderlays += renderer.getPixelsFromUnderlays();
         redrawn += renderer.getRedrawnPixels();
     }
-    // Beyond the lights, which have nothing under them worth keeping, nearly every pixel redrawn starts from what lies
-    // under it, rather than being drawn again from the bottom up.
-    EXPECT_GT(fromUnderlays, 0.85 * (redrawn - kFrames * 300 * 30));
+    // Nearly every pixel redrawn starts from what lies under it, rather than being drawn again from the bottom up: the
+    // lights too, which have only the background under them.
+    EXPECT_GT(fromUnderlays, 0.85 * redrawn);
 }
 
 TEST_F(Pixels, APictureDrawnLargeEnoughIsReadFromItsLargestLevelAloneAndLooksTheSame) {
