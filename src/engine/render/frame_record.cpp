@@ -111,7 +111,7 @@ void FrameRecord::clear() {
     quads_.clear();
 }
 
-void FrameRecord::add(const DrawCall& call) {
+void FrameRecord::add(const DrawCall& call, const InkFinder& findInk) {
     Call kept{.firstVertex = vertices_.size(),
               .vertexCount = call.vertices.size(),
               .textureCount = std::min(call.textures.size(), DrawCall::kMostTextures),
@@ -146,6 +146,19 @@ void FrameRecord::add(const DrawCall& call) {
             bottom = std::min(bottom, corner.position.y);
             right = std::max(right, corner.position.x);
             top = std::max(top, corner.position.y);
+        }
+        // Clear texels blended change nothing, but otherwise they are drawn as they are.
+        const auto corners = call.vertices.subspan(first, kQuadCorners);
+        const float slot = corners.front().slot;
+        if (findInk && call.blends && call.stencil.mode == Stencil::Mode::Paint && slot >= 0 &&
+            slot < static_cast<float>(kept.textureCount)) {
+            const InkMap* ink = findInk(kept.textures[static_cast<std::size_t>(slot)]);
+            if (const std::optional<Rect> reach = ink ? ink->findReach(corners) : std::nullopt) {
+                left = std::max(left, reach->left());
+                bottom = std::max(bottom, reach->bottom());
+                right = isEmpty(*reach) ? left : std::min(right, reach->right());
+                top = std::min(top, reach->top());
+            }
         }
         // What a quad can change lies inside its clip.
         left = std::max(left, call.clip.left());

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/ink_map.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -26,8 +28,12 @@ public:
         bool operator==(const Quad& other) const { return hash == other.hash && bounds == other.bounds; }
     };
 
+    /// The ink of a texture's picture, if it is known.
+    using InkFinder = std::function<const InkMap*(unsigned texture)>;
+
     void clear();
-    void add(const DrawCall& call);
+    /// A quad that draws a picture blended is taken to change only what its ink reaches, if `findInk` knows it.
+    void add(const DrawCall& call, const InkFinder& findInk = {});
     std::size_t size() const { return calls_.size(); }
     DrawCall operator[](std::size_t index) const;
     /// The call of that index with only those of its quads that may touch `area`, whose corners go into `kept`. Quads

@@ -278,6 +278,7 @@ unsigned GlRenderer::createTexture(const Image& image) {
     noteTextureChange();
     const GLuint texture = makeTexture(image.width, image.height, hasMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     upload(0, 0, image);
+    inks_.insert_or_assign(texture, InkMap(image));
     if (hasMipmaps_) {
         glGenerateMipmap(GL_TEXTURE_2D);
         mipmapped_.insert_or_assign(texture,
@@ -299,6 +300,7 @@ void GlRenderer::updateAtlas(unsigned atlas, int x, int y, const Image& piece) {
 void GlRenderer::destroyTexture(unsigned texture) {
     noteTextureChange();
     mipmapped_.erase(texture);
+    inks_.erase(texture);
     glDeleteTextures(1, &texture);
 }
 
@@ -326,7 +328,12 @@ void GlRenderer::clearBound() {
 }
 
 void GlRenderer::draw(const DrawCall& call) {
-    if (retainsFrame_) frame_.add(call);
+    if (retainsFrame_) {
+        frame_.add(call, [this](unsigned texture) {
+            const auto ink = inks_.find(texture);
+            return ink == inks_.end() ? nullptr : &ink->second;
+        });
+    }
     if (drawsAsItComes_) execute(call, call.clip);
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/render/frame_record.h"
 #include "engine/render/image.h"
+#include "engine/render/ink_map.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -162,6 +163,8 @@ private:
     Surface whole_;
     std::vector<Underlay> underlays_;
     std::unordered_map<unsigned, Mipmapped> mipmapped_;
+    /// Of every texture made from a picture.
+    std::unordered_map<unsigned, InkMap> inks_;
     FrameRecord frame_;
     FrameRecord lastFrame_;
     /// The corners of the quads of a call that cross the rectangle being redrawn.

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/gl_renderer.h"
+#include "engine/render/ink_map.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/image_view.h"
@@ -346,6 +348,43 @@ TEST_F(Pixels, APictureTurningNearAnotherChangeIsRedrawnFromWhatLiesUnderItAsItG
     // Nearly every pixel redrawn starts from what lies under it, rather than being drawn again from the bottom up: the
     // lights too, which have only the background under them.
     EXPECT_GT(fromUnderlays, 0.85 * redrawn);
+}
+
+TEST_F(Pixels, TurningDiscsRedrawOnlyWhatTheirInkReachesAndLookAsIfDrawnWhole) {
+    start({600, 200}, {600, 200});
+    auto& renderer = dynamic_cast<GlRenderer&>(window->getRenderer());
+    scene().addChild(makeSprite({{0, 0}, {600, 200}}, 16, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 120};
+    }));
+    // Discs with soft edges and clear corners, one drawn larger than its picture and one at nearly three texels a
+    // pixel, where the next smaller level is read too.
+    const auto disc = [](int x, int y) {
+        const float distance = std::hypot(x + 0.5f - 64, y + 0.5f - 64);
+        const auto alpha = static_cast<std::uint8_t>(std::clamp((44 - distance) * 40, 0.f, 255.f));
+        return Color{255, static_cast<std::uint8_t>(x * 2), 60, alpha};
+    };
+    Node* large = scene().addChild(makeSprite({{20, 30}, {140, 140}}, 128, disc));
+    Node* small = scene().addChild(makeSprite({{520, 78}, {44, 44}}, 128, disc));
+    // Ink with hard edges on the edges of a cell of its picture, which filtering spreads beyond them.
+    Node* fading = scene().addChild(makeSprite({{280, 130}, {64, 64}}, 32, [](int x, int y) {
+        return x / InkMap::kCell == 1 && y / InkMap::kCell == 1 ? kRed : kTransparent;
+    }));
+    scene().addChild(makeBox({{0, 90}, {600, 20}}, Color{255, 255, 255, 100}));
+    render();
+    double redrawn = 0;
+    constexpr int kFrames = 12;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        large->setRotation(frame * 7.f);
+        small->setRotation(frame * -11.f);
+        fading->setOpacity(static_cast<std::uint8_t>(frame % 2 == 0 ? 255 : 90));
+        render();
+        const std::optional<Image> whole = renderer.drawWholeAgain();
+        ASSERT_TRUE(whole) << frame;
+        EXPECT_TRUE(whole->pixels == picture.pixels) << frame;
+        redrawn += renderer.getRedrawnPixels();
+    }
+    // No more than the squares upright, where their turned corners would reach half as far again.
+    EXPECT_LT(redrawn / kFrames, 145 * 145 + 48 * 48 + 64 * 64);
 }
 
 TEST_F(Pixels, APictureDrawnLargeEnoughIsReadFromItsLargestLevelAloneAndLooksTheSame) {

@@ -1,0 +1,110 @@
+#include "engine/render/ink_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// How far apart two corners may be and still count as the same, in pixels or texels.
+constexpr float kSlack = 0.01f;
+
+}  // namespace
+
+InkMap::InkMap(const Image& image)
+    : size_{static_cast<float>(image.width), static_cast<float>(image.height)},
+      columns_((image.width + kCell - 1) / kCell),
+      rows_((image.height + kCell - 1) / kCell) {
+    std::vector<std::uint8_t> own(static_cast<std::size_t>(columns_ * rows_));
+    if (std::ssize(image.pixels) >= static_cast<std::ptrdiff_t>(image.width) * image.height * Image::kChannels) {
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint8_t* pixel =
+                image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width * Image::kChannels;
+            for (int x = 0; x < image.width; ++x, pixel += Image::kChannels) {
+                if (pixel[3] != 0) own[static_cast<std::size_t>(y / kCell * columns_ + x / kCell)] = 1;
+            }
+        }
+    }
+    cells_.assign(own.size(), 0);
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (own[static_cast<std::size_t>(row * columns_ + column)] == 0) continue;
+            for (int near = std::max(row - 1, 0); near <= std::min(row + 1, rows_ - 1); ++near) {
+                for (int beside = std::max(column - 1, 0); beside <= std::min(column + 1, columns_ - 1); ++beside)
+                    cells_[static_cast<std::size_t>(near * columns_ + beside)] = 1;
+            }
+        }
+    }
+}
+
+std::optional<Rect> InkMap::findReach(std::span<const Vertex> corners) const {
+    if (corners.size() != 4 || cells_.empty()) return std::nullopt;
+    // Corners go left and right at the bottom, then at the top.
+    const auto texelOf = [&](const Vertex& corner) {
+        return Vec2{corner.source.x * size_.width, corner.source.y * size_.height};
+    };
+    const Vec2 start = corners[0].position;
+    const Vec2 across = corners[1].position - start;
+    const Vec2 up = corners[2].position - start;
+    const Vec2 texelStart = texelOf(corners[0]);
+    const Vec2 texelsAcross = texelOf(corners[1]) - texelStart;
+    const Vec2 texelsUp = texelOf(corners[2]) - texelStart;
+    const auto isFar = [](Vec2 one, Vec2 other) { return (one - other).length() > kSlack; };
+    if (isFar(corners[3].position, start + across + up) ||
+        isFar(texelOf(corners[3]), texelStart + texelsAcross + texelsUp))
+        return std::nullopt;
+    const float texelArea = texelsAcross.x * texelsUp.y - texelsUp.x * texelsAcross.y;
+    const float area = across.x * up.y - up.x * across.y;
+    if (std::abs(texelArea) < kSlack || std::abs(area) < kSlack) return std::nullopt;
+    // How many texels a step of a pixel along either axis of the surface spans.
+    const Vec2 alongX = (texelsAcross * up.y - texelsUp * across.y) * (1 / area);
+    const Vec2 alongY = (texelsUp * across.x - texelsAcross * up.x) * (1 / area);
+    if (std::max(alongX.length(), alongY.length()) > kMostTexelsAPixel) return std::nullopt;
+
+    // Where a texel lies on the surface.
+    const auto placeOf = [&](Vec2 texel) {
+        const Vec2 offset = texel - texelStart;
+        const float shareAcross = (offset.x * texelsUp.y - texelsUp.x * offset.y) / texelArea;
+        const float shareUp = (texelsAcross.x * offset.y - offset.x * texelsAcross.y) / texelArea;
+        return start + across * shareAcross + up * shareUp;
+    };
+    const float low = std::min({texelStart.x, texelStart.x + texelsAcross.x, texelStart.x + texelsUp.x,
+                                texelStart.x + texelsAcross.x + texelsUp.x});
+    const float high = std::max({texelStart.x, texelStart.x + texelsAcross.x, texelStart.x + texelsUp.x,
+                                 texelStart.x + texelsAcross.x + texelsUp.x});
+    const float near = std::min({texelStart.y, texelStart.y + texelsAcross.y, texelStart.y + texelsUp.y,
+                                 texelStart.y + texelsAcross.y + texelsUp.y});
+    const float far = std::max({texelStart.y, texelStart.y + texelsAcross.y, texelStart.y + texelsUp.y,
+                                texelStart.y + texelsAcross.y + texelsUp.y});
+    const auto cellOf = [](float texel, int count) {
+        return std::clamp(static_cast<int>(std::floor(texel / kCell)), 0, count - 1);
+    };
+    float left = INFINITY;
+    float bottom = INFINITY;
+    float right = -INFINITY;
+    float top = -INFINITY;
+    for (int row = cellOf(near, rows_); row <= cellOf(far, rows_); ++row) {
+        int first = cellOf(low, columns_);
+        int last = cellOf(high, columns_);
+        while (first <= last && !isInked(first, row)) ++first;
+        while (last >= first && !isInked(last, row)) --last;
+        if (first > last) continue;
+        // The inked cells of a row lie within the span from the first to the last, whose corners bound them all.
+        const float spanLeft = std::max(low, static_cast<float>(first * kCell));
+        const float spanRight = std::min(high, static_cast<float>((last + 1) * kCell));
+        const float spanNear = std::max(near, static_cast<float>(row * kCell));
+        const float spanFar = std::min(far, static_cast<float>((row + 1) * kCell));
+        for (const Vec2 texel :
+             {Vec2{spanLeft, spanNear}, Vec2{spanRight, spanNear}, Vec2{spanLeft, spanFar}, Vec2{spanRight, spanFar}}) {
+            const Vec2 place = placeOf(texel);
+            left = std::min(left, place.x);
+            bottom = std::min(bottom, place.y);
+            right = std::max(right, place.x);
+            top = std::max(top, place.y);
+        }
+    }
+    if (left > right) return Rect{};
+    return Rect{{left, bottom}, {right - left, top - bottom}};
+}
+
+}  // namespace engine
