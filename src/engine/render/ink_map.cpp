@@ -76,6 +76,9 @@ std::optional<Rect> InkMap::findReach(std::span<const Vertex> corners) const {
                                  texelStart.y + texelsAcross.y + texelsUp.y});
     const float far = std::max({texelStart.y, texelStart.y + texelsAcross.y, texelStart.y + texelsUp.y,
                                 texelStart.y + texelsAcross.y + texelsUp.y});
+    // Beyond its edges a picture repeats its outermost texels, which the cells do not tell of.
+    if (low < -kSlack || near < -kSlack || high > size_.width + kSlack || far > size_.height + kSlack)
+        return std::nullopt;
     const auto cellOf = [](float texel, int count) {
         return std::clamp(static_cast<int>(std::floor(texel / kCell)), 0, count - 1);
     };

@@ -58,6 +58,8 @@ TEST(InkMap, TellsNothingWhereItCannotAndNoReachForAClearPart) {
     EXPECT_TRUE(isEmpty(*clearCorner));
     // Shrunk to a quarter, smaller levels are read.
     EXPECT_FALSE(ink.findReach(turned({50, 50}, 32, 20)));
+    // Beyond the picture's edge, its outermost texels are drawn again.
+    EXPECT_FALSE(ink.findReach(turned({50, 50}, 40, 0, {{-0.5f, 0}, {1, 1}})));
     std::vector<Vertex> skewed = turned({50, 50}, 100, 0);
     skewed[3].position.x += 10;
     EXPECT_FALSE(ink.findReach(skewed));
