@@ -18,10 +18,14 @@ InkMap::InkMap(const Image& image)
     std::vector<std::uint8_t> own(static_cast<std::size_t>(columns_ * rows_));
     if (std::ssize(image.pixels) >= static_cast<std::ptrdiff_t>(image.width) * image.height * Image::kChannels) {
         for (int y = 0; y < image.height; ++y) {
-            const std::uint8_t* pixel =
+            const std::uint8_t* row =
                 image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width * Image::kChannels;
-            for (int x = 0; x < image.width; ++x, pixel += Image::kChannels) {
-                if (pixel[3] != 0) own[static_cast<std::size_t>(y / kCell * columns_ + x / kCell)] = 1;
+            std::uint8_t* cells = own.data() + static_cast<std::ptrdiff_t>(y / kCell) * columns_;
+            for (int x = 0; x < image.width; x += kCell) {
+                std::uint8_t alpha = 0;
+                for (int texel = x; texel < std::min(x + kCell, image.width); ++texel)
+                    alpha |= row[texel * Image::kChannels + 3];
+                cells[x / kCell] |= static_cast<std::uint8_t>(alpha != 0);
             }
         }
     }
