@@ -1,6 +1,7 @@
 #include "engine/render/ink_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -8,6 +9,17 @@ namespace {
 
 /// How far apart two corners may be and still count as the same, in pixels or texels.
 constexpr float kSlack = 0.01f;
+
+/// The rectangle around the points, of which there is one at least.
+Rect boundsOf(std::span<const Vec2> points) {
+    Vec2 low{INFINITY, INFINITY};
+    Vec2 high{-INFINITY, -INFINITY};
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
 
 }  // namespace
 
@@ -50,12 +62,12 @@ std::optional<Rect> InkMap::findReach(std::span<const Vertex> corners) const {
     const Vec2 start = corners[0].position;
     const Vec2 across = corners[1].position - start;
     const Vec2 up = corners[2].position - start;
-    const Vec2 texelStart = texelOf(corners[0]);
-    const Vec2 texelsAcross = texelOf(corners[1]) - texelStart;
-    const Vec2 texelsUp = texelOf(corners[2]) - texelStart;
+    const std::array texels{texelOf(corners[0]), texelOf(corners[1]), texelOf(corners[2]), texelOf(corners[3])};
+    const Vec2 texelStart = texels[0];
+    const Vec2 texelsAcross = texels[1] - texelStart;
+    const Vec2 texelsUp = texels[2] - texelStart;
     const auto isFar = [](Vec2 one, Vec2 other) { return (one - other).length() > kSlack; };
-    if (isFar(corners[3].position, start + across + up) ||
-        isFar(texelOf(corners[3]), texelStart + texelsAcross + texelsUp))
+    if (isFar(corners[3].position, start + across + up) || isFar(texels[3], texelStart + texelsAcross + texelsUp))
         return std::nullopt;
     const float texelArea = texelsAcross.x * texelsUp.y - texelsUp.x * texelsAcross.y;
     const float area = across.x * up.y - up.x * across.y;
@@ -72,46 +84,30 @@ std::optional<Rect> InkMap::findReach(std::span<const Vertex> corners) const {
         const float shareUp = (texelsAcross.x * offset.y - offset.x * texelsAcross.y) / texelArea;
         return start + across * shareAcross + up * shareUp;
     };
-    const float low = std::min({texelStart.x, texelStart.x + texelsAcross.x, texelStart.x + texelsUp.x,
-                                texelStart.x + texelsAcross.x + texelsUp.x});
-    const float high = std::max({texelStart.x, texelStart.x + texelsAcross.x, texelStart.x + texelsUp.x,
-                                 texelStart.x + texelsAcross.x + texelsUp.x});
-    const float near = std::min({texelStart.y, texelStart.y + texelsAcross.y, texelStart.y + texelsUp.y,
-                                 texelStart.y + texelsAcross.y + texelsUp.y});
-    const float far = std::max({texelStart.y, texelStart.y + texelsAcross.y, texelStart.y + texelsUp.y,
-                                texelStart.y + texelsAcross.y + texelsUp.y});
+    const Rect source = boundsOf(texels);
     // Beyond its edges a picture repeats its outermost texels, which the cells do not tell of.
-    if (low < -kSlack || near < -kSlack || high > size_.width + kSlack || far > size_.height + kSlack)
+    if (source.left() < -kSlack || source.bottom() < -kSlack || source.right() > size_.width + kSlack ||
+        source.top() > size_.height + kSlack)
         return std::nullopt;
     const auto cellOf = [](float texel, int count) {
         return std::clamp(static_cast<int>(std::floor(texel / kCell)), 0, count - 1);
     };
-    float left = INFINITY;
-    float bottom = INFINITY;
-    float right = -INFINITY;
-    float top = -INFINITY;
-    for (int row = cellOf(near, rows_); row <= cellOf(far, rows_); ++row) {
-        int first = cellOf(low, columns_);
-        int last = cellOf(high, columns_);
+    std::vector<Vec2> reached;
+    for (int row = cellOf(source.bottom(), rows_); row <= cellOf(source.top(), rows_); ++row) {
+        int first = cellOf(source.left(), columns_);
+        int last = cellOf(source.right(), columns_);
         while (first <= last && !isInked(first, row)) ++first;
         while (last >= first && !isInked(last, row)) --last;
         if (first > last) continue;
         // The inked cells of a row lie within the span from the first to the last, whose corners bound them all.
-        const float spanLeft = std::max(low, static_cast<float>(first * kCell));
-        const float spanRight = std::min(high, static_cast<float>((last + 1) * kCell));
-        const float spanNear = std::max(near, static_cast<float>(row * kCell));
-        const float spanFar = std::min(far, static_cast<float>((row + 1) * kCell));
-        for (const Vec2 texel :
-             {Vec2{spanLeft, spanNear}, Vec2{spanRight, spanNear}, Vec2{spanLeft, spanFar}, Vec2{spanRight, spanFar}}) {
-            const Vec2 place = placeOf(texel);
-            left = std::min(left, place.x);
-            bottom = std::min(bottom, place.y);
-            right = std::max(right, place.x);
-            top = std::max(top, place.y);
-        }
+        const Rect span = intersect(source, {{static_cast<float>(first * kCell), static_cast<float>(row * kCell)},
+                                             {static_cast<float>((last + 1 - first) * kCell), kCell}});
+        for (const Vec2 texel : {span.origin, Vec2{span.right(), span.bottom()}, Vec2{span.left(), span.top()},
+                                 Vec2{span.right(), span.top()}})
+            reached.push_back(placeOf(texel));
     }
-    if (left > right) return Rect{};
-    return Rect{{left, bottom}, {right - left, top - bottom}};
+    if (reached.empty()) return Rect{};
+    return boundsOf(reached);
 }
 
 }  // namespace engine
