@@ -9,6 +9,7 @@ namespace {
 
 /// How far apart two corners may be and still count as the same, in pixels or texels.
 constexpr float kSlack = 0.01f;
+constexpr std::size_t kQuadCorners = 4;
 
 /// The rectangle around the points, of which there is one at least.
 Rect boundsOf(std::span<const Vec2> points) {
@@ -54,7 +55,7 @@ InkMap::InkMap(const Image& image)
 }
 
 std::optional<Rect> InkMap::findReach(std::span<const Vertex> corners) const {
-    if (corners.size() != 4 || cells_.empty()) return std::nullopt;
+    if (corners.size() != kQuadCorners || cells_.empty()) return std::nullopt;
     // Corners go left and right at the bottom, then at the top.
     const auto texelOf = [&](const Vertex& corner) {
         return Vec2{corner.source.x * size_.width, corner.source.y * size_.height};
